@@ -20,7 +20,7 @@ constexpr int kNotUnique = 7;
 
 std::string Creator::GeneratePuzzle(int level) {
     ++GenerateCount;
-    seam_.ShowStatus(UiText[47]);
+    seam_.ShowStatus(UiString(Text::CreatingPuzzle));
     const int blockSize = model_.BlockSize;
     const int cells = model_.CellCount();
 

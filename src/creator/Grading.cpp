@@ -92,7 +92,7 @@ std::string Creator::ScramblePuzzle(const std::string& puzzle) {
 
 GradeDetails Creator::GradePuzzleDetails(const std::string& puzzle, int mode) {
     ++GradingCount;
-    if (mode == 0) seam_.ShowStatus(UiText[46]);
+    if (mode == 0) seam_.ShowStatus(UiString(Text::CheckingLevel));
     seam_.PumpMessages();
     const bool savedGuessing = model_.AllowGuessing;
     model_.AllowGuessing = false;

@@ -22,7 +22,7 @@ int LevelFromScore(double score, int blockSize) {
 }
 
 void Creator::InitLevelLabels() {
-    for (int i = 0; i < kLevelCount; ++i) LevelLabels[i] = UiText[i + 14];
+    for (int i = 0; i < kLevelCount; ++i) LevelLabels[i] = UiString(LevelText(i));
 }
 
 } // namespace sv

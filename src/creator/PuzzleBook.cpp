@@ -8,13 +8,14 @@ namespace sv {
 namespace {
 
 void ReportMissingFile(WindowSeam& seam, const std::string& file) {
-    seam.ShowMessage(file + " " + UiText[48], UiText[49], MessageIcon::Critical);
+    seam.ShowMessage(file + " " + UiString(Text::NotFound), UiString(Text::FileNotFound),
+                     MessageIcon::Critical);
 }
 
 void ReportMissingSection(WindowSeam& seam, const std::string& section, const char* caller) {
-    seam.ShowMessage("Section, " + section + ", " + UiText[48] + "  ~(" + caller + ")\r\n" +
-                         UiText[50],
-                     UiText[51], MessageIcon::Information);
+    seam.ShowMessage("Section, " + section + ", " + UiString(Text::NotFound) + "  ~(" + caller +
+                         ")\r\n" + UiString(Text::BadInput),
+                     UiString(Text::SectionNotFound), MessageIcon::Information);
 }
 
 // The book's lines, or nullopt after reporting the file (or section) as missing.

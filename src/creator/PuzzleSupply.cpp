@@ -50,7 +50,8 @@ std::string Creator::CreatePuzzle(int level) {
             s = ReadIniString(seam_, BookPath, section, key);
         }
     } else if (!AutoCreate) {
-        seam_.ShowMessage(UiText[52], kProgramTitle, MessageIcon::Information);
+        seam_.ShowMessage(UiString(Text::NoPuzzleForLevel), kProgramTitle,
+                          MessageIcon::Information);
         return "";
     } else {
         generate = true;
@@ -67,7 +68,8 @@ std::string Creator::CreatePuzzle(int level) {
     // A book line that is not a puzzle of this size (hand-edited, damaged) would deal a broken
     // board; say there is no puzzle instead.
     if (static_cast<int>(s.size()) != model_.CellCount()) {
-        seam_.ShowMessage(UiText[52], kProgramTitle, MessageIcon::Information);
+        seam_.ShowMessage(UiString(Text::NoPuzzleForLevel), kProgramTitle,
+                          MessageIcon::Information);
         return "";
     }
 

@@ -10,7 +10,7 @@
 namespace sv {
 
 QString ConfirmQuitText() {
-    return Ui(82) + ' ' + kProgramTitle + " ?";
+    return Ui(Text::ReallyQuit) + ' ' + kProgramTitle + " ?";
 }
 
 bool ConfirmQuit(QWidget* mainWindow, Dialogs& dialogs, SettingsStore& store) {

@@ -103,10 +103,10 @@ FrmScore::FrmScore(QWidget* mainWindow, const SettingsStore& store, const QStrin
     // Load: stay-on-top, place over the main window, its icon and transparency; then the texts
     // and the list.
     PrepareOverMainWindow(this, mainWindow, store);
-    const QString title = Ui(81) + QStringLiteral(" (") + levelCaption + ')';
+    const QString title = Ui(Text::Scores) + QStringLiteral(" (") + levelCaption + ')';
     meHaut->SetCaption(title);
     setWindowTitle(title);
-    quitter->setToolTip(Ui(70));
+    quitter->setToolTip(Ui(Text::Close));
     LireScore(scoreFolder, level);
 }
 

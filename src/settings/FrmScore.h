@@ -13,7 +13,7 @@ class FrmScore : public QDialog {
     Q_OBJECT
 public:
     // Loads at once: stay-on-top and transparency from `store`, centred over `mainWindow` with
-    // its icon, title "<UiText[81]> (<levelCaption>)" (e.g. "Les scores (Niveau : Facile)"),
+    // its icon, title "<Text::Scores> (<levelCaption>)" (e.g. "Les scores (Niveau : Facile)"),
     // then LireScore for `level` from `scoreFolder`.
     FrmScore(QWidget* mainWindow, const SettingsStore& store, const QString& scoreFolder, int level,
              const QString& levelCaption);

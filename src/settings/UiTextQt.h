@@ -6,8 +6,8 @@
 
 namespace sv {
 
-inline QString Ui(int index) {
-    return QString::fromStdString(UiText[index]);
+inline QString Ui(Text id) {
+    return QString::fromStdString(UiString(id));
 }
 
 inline QString ProgramTitle() {

@@ -30,7 +30,7 @@ void Sudoku::NoteStep() {
 
 bool Sudoku::Solve(bool keepStatusPanel) {
     if (seam_) {
-        seam_->ShowStatus(UiText[59]);
+        seam_->ShowStatus(UiString(Text::Solving));
         seam_->PumpMessages();
     }
     pending_[0] = 0;
@@ -109,7 +109,8 @@ std::string Sudoku::GetHint() {
 
     std::string result;
     if (hintFound_) {
-        const std::string question = hintText_ + "\r\n\r\n" + UiText[58] + " ?";
+        const std::string question =
+            hintText_ + "\r\n\r\n" + UiString(Text::PlaceThisSymbol) + " ?";
         const bool yes = seam_ ? seam_->AskYesNo(question, kProgramTitle) : true;
         if (yes) {
             char digits[16];
@@ -125,7 +126,8 @@ std::string Sudoku::GetHint() {
                 if (cellValueLength_[i] == 0) boardHasEmptyCell = true;
         }
         if (boardHasEmptyCell) {
-            if (seam_) seam_->ShowMessage(UiText[57], kProgramTitle, MessageIcon::Information);
+            if (seam_)
+                seam_->ShowMessage(UiString(Text::NoHint), kProgramTitle, MessageIcon::Information);
         } else if (seam_) {
             seam_->StopClock();
         }

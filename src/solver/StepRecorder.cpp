@@ -45,8 +45,8 @@ void Sudoku::CaptureHint(int cell, Mask symbol, bool english, int kind) {
     const std::string row = std::to_string(hintRow_);
     const std::string column = std::to_string(hintColumn_);
     if (!english) {
-        hintText_ = UiText[68] + " " + row + " " + UiText[67] + " " + column + " " + UiText[69] +
-                    " " + hintSymbol_;
+        hintText_ = UiString(Text::Row) + " " + row + " " + UiString(Text::Column) + " " + column +
+                    " " + UiString(Text::ShouldBe) + " " + hintSymbol_;
     } else if (kind == 7) {
         hintText_ = "By ruling out possibilities, row " + row + " column " + column +
                     " could only be " + hintSymbol_;

@@ -132,17 +132,17 @@ void frmPop::BuildMenus() {
 void frmPop::Load(const MenuInstaller& installGraphicalMenus) {
     const QString title = QString::fromLatin1(kProgramTitle);
     // The pictures are keyed by the captions, so they follow a language file's wording.
-    Reafficher->setText(Ui(76) + ' ' + title);
+    Reafficher->setText(Ui(Text::ShowAgain) + ' ' + title);
     I[0] = {Reafficher->text(), DrawPicture(TrayPicture::Reafficher)};
-    mnuAide->setText(Ui(0) + ' ' + title);
+    mnuAide->setText(Ui(Text::HelpOf) + ' ' + title);
     I[1] = {mnuAide->text(), DrawPicture(TrayPicture::Aide)};
-    Quitter->setText(Ui(77) + ' ' + title);
+    Quitter->setText(Ui(Text::Quit) + ' ' + title);
     I[2] = {Quitter->text(), DrawPicture(TrayPicture::Quitter)};
-    Site->setText(Ui(92));
+    Site->setText(Ui(Text::AuthorSite));
     I[3] = {Site->text(), DrawPicture(TrayPicture::Site)};
     installGraphicalMenus(*this);
-    mnuPrintThis->setText(Ui(61));
-    mnuPrintBook->setText(Ui(62));
+    mnuPrintThis->setText(Ui(Text::PrintThisPuzzle));
+    mnuPrintBook->setText(Ui(Text::PrintMorePuzzles));
 }
 
 QIcon frmPop::PictureFor(const QString& caption) const {

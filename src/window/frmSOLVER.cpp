@@ -244,22 +244,22 @@ void frmSOLVER::PlaceWindow() {
 }
 
 void frmSOLVER::ApplyCaptions() {
-    BtnCreate_->SetCaption(Ui(27));
-    btnLoad_->SetCaption(Ui(28));
-    BtnSave_->SetCaption(Ui(29));
-    btnOptions_->SetCaption(Ui(30));
-    btnPrint_->SetCaption(Ui(26));
-    mnuHelp_->SetCaption(Ui(31));
-    btnHint_->SetCaption(Ui(32));
-    cmdSOLVE_->SetCaption(Ui(33));
-    cmdCLEAR_->SetCaption(Ui(34));
-    btnReset_->SetCaption(Ui(35));
-    levLabelTag_ = Ui(65) + QStringLiteral(" : ");
-    Quitter_->setToolTip(Ui(70));
-    Minimiser_->setToolTip(Ui(71));
-    BtnUrl_->setToolTip(Ui(92));
-    BtnUrl_->SetCaption(Ui(92));
-    fileFilter_ = Ui(64) + QLatin1Char(' ') + ProgramTitle() + QStringLiteral("|*.suf");
+    BtnCreate_->SetCaption(Ui(Text::Create));
+    btnLoad_->SetCaption(Ui(Text::Load));
+    BtnSave_->SetCaption(Ui(Text::Save));
+    btnOptions_->SetCaption(Ui(Text::Options));
+    btnPrint_->SetCaption(Ui(Text::Print));
+    mnuHelp_->SetCaption(Ui(Text::Help));
+    btnHint_->SetCaption(Ui(Text::Hint));
+    cmdSOLVE_->SetCaption(Ui(Text::Solve));
+    cmdCLEAR_->SetCaption(Ui(Text::ClearGrid));
+    btnReset_->SetCaption(Ui(Text::Reset));
+    levLabelTag_ = Ui(Text::Level) + QStringLiteral(" : ");
+    Quitter_->setToolTip(Ui(Text::Close));
+    Minimiser_->setToolTip(Ui(Text::Minimise));
+    BtnUrl_->setToolTip(Ui(Text::AuthorSite));
+    BtnUrl_->SetCaption(Ui(Text::AuthorSite));
+    fileFilter_ = Ui(Text::FilesOf) + QLatin1Char(' ') + ProgramTitle() + QStringLiteral("|*.suf");
 }
 
 void frmSOLVER::CaptionLevelMenu() {

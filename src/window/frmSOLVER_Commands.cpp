@@ -152,10 +152,12 @@ void frmSOLVER::cmdSOLVE_Click() {
     }
     const bool solved = model_.Solve(false);
     if (!solved) {
-        QString m = Ui(39) + QStringLiteral("\r\n\r\n");
+        QString m = Ui(Text::NotSolved) + QStringLiteral("\r\n\r\n");
         CheckGameOver();
         if (!GridComplete) {
-            m += model_.AllowGuessing ? Ui(41) : Ui(40) + QStringLiteral(" : ") + Ui(3);
+            m += model_.AllowGuessing
+                     ? Ui(Text::TooComplicated)
+                     : Ui(Text::RetryWithOption) + QStringLiteral(" : ") + Ui(Text::UseGuessing);
             services_.dialogs.Message(this, m, ProgramTitle(), MessageIcon::Information);
         }
     }
@@ -196,7 +198,8 @@ void frmSOLVER::btnHint_Click() {
 
 void frmSOLVER::mnuPrintThis_Click() {
     if (!HasData()) {
-        services_.dialogs.Message(this, Ui(9), ProgramTitle(), MessageIcon::NoIcon);
+        services_.dialogs.Message(this, Ui(Text::NothingToPrint), ProgramTitle(),
+                                  MessageIcon::NoIcon);
         return;
     }
     // Printing the board is done by the printing code once it is part of the game.

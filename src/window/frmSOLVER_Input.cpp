@@ -74,8 +74,8 @@ void frmSOLVER::CheckCellEntry(int index) {
         board_.SetText(index, {});
         board_.SetColour(index, kColourBlue);
     } else if (!text.empty() && board_.CellCandidates(index).find(text) == std::string::npos) {
-        const QString m = Ui(37) + QLatin1Char(' ') + QString::fromStdString(text) +
-                          QLatin1Char(' ') + Ui(38) + QStringLiteral("\r\n");
+        const QString m = Ui(Text::TheSymbol) + QLatin1Char(' ') + QString::fromStdString(text) +
+                          QLatin1Char(' ') + Ui(Text::CannotGoThere) + QStringLiteral("\r\n");
         services_.dialogs.Message(this, m, ProgramTitle(), MessageIcon::Information);
         board_.SetText(index, {});
         return;
@@ -114,8 +114,9 @@ void frmSOLVER::txtCELL_MouseUp(int index, Qt::MouseButton button, const QPoint&
     const std::string cand = board_.CellCandidates(index);
     pop_->ResetPopup();
     if (cand.empty()) {
-        services_.dialogs.Message(this, Ui(42) + QStringLiteral("\r\n") + Ui(43), ProgramTitle(),
-                                  MessageIcon::NoIcon);
+        services_.dialogs.Message(
+            this, Ui(Text::YouMadeAMistake) + QStringLiteral("\r\n") + Ui(Text::Impossible),
+            ProgramTitle(), MessageIcon::NoIcon);
         return;
     }
     const std::string& symbols = board_.SymbolSet();

@@ -93,8 +93,8 @@ TEST_F(CreatorTest, GradingRestoresGuessingAndShowsItsStatusOnlyInModeZero) {
             model.AllowGuessing = guessing;
             EXPECT_EQ(creator.GradePuzzle(full9, mode), 0);
             EXPECT_EQ(model.AllowGuessing, guessing);
-            const bool ownStatus =
-                std::count(seam.statusShown.begin(), seam.statusShown.end(), UiText[46]) > 0;
+            const bool ownStatus = std::count(seam.statusShown.begin(), seam.statusShown.end(),
+                                              UiString(Text::CheckingLevel)) > 0;
             EXPECT_EQ(ownStatus, mode == 0) << mode;
             if (mode == 0) {
                 EXPECT_GE(seam.statusHidden, 1);
@@ -129,7 +129,7 @@ TEST_F(CreatorTest, GeneratedPuzzlesHaveOneSolutionAtEveryLevel) {
                 return true;
             }));
             ASSERT_FALSE(seam.statusShown.empty());
-            EXPECT_EQ(seam.statusShown.front(), UiText[47]);
+            EXPECT_EQ(seam.statusShown.front(), UiString(Text::CreatingPuzzle));
         }
     }
 }
@@ -193,15 +193,15 @@ TEST_F(CreatorTest, EmptySectionWithoutAutoCreateSaysSo) {
     WriteFile(creator.BookPath, "[3Easy]\r\n[3Mild]\r\n1=" + stored + "\r\n");
     EXPECT_EQ(creator.CreatePuzzle(0), "");
     ASSERT_EQ(seam.messages.size(), 1u);
-    EXPECT_EQ(seam.messages[0].first, UiText[52]);
+    EXPECT_EQ(seam.messages[0].first, UiString(Text::NoPuzzleForLevel));
     EXPECT_EQ(seam.messages[0].second, MessageIcon::Information);
 
     // A missing book: the file message, then the no-puzzle message.
     std::filesystem::remove(creator.BookPath);
     EXPECT_EQ(creator.CreatePuzzle(1), "");
     ASSERT_EQ(seam.messages.size(), 3u);
-    EXPECT_EQ(seam.messages[1].first, creator.BookPath + " " + UiText[48]);
-    EXPECT_EQ(seam.messages[2].first, UiText[52]);
+    EXPECT_EQ(seam.messages[1].first, creator.BookPath + " " + UiString(Text::NotFound));
+    EXPECT_EQ(seam.messages[2].first, UiString(Text::NoPuzzleForLevel));
 }
 
 TEST_F(CreatorTest, SingleEntryComesBackRelabelledEveryTimeWithoutAutoCreate) {

@@ -79,7 +79,7 @@ private slots:
     }
 
     void languageFileWordingKeepsThePicture() {
-        UiText[76] = "Show again";
+        UiText[static_cast<int>(Text::ShowAgain)] = "Show again";
         frmPop pop;
         QCOMPARE(pop.Reafficher->text(), QString("Show again Sudoku Voltane"));
         QVERIFY(!pop.Reafficher->icon().isNull());
