@@ -4,12 +4,9 @@
 
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
+#include "solver/Symbols.h"
 
 namespace sv {
-
-namespace {
-constexpr const char* kAllSymbols = "123456789ABCDEFG";
-}
 
 Sudoku::Sudoku(WindowSeam* seam) : seam_(seam) {
     // Room for long trails with guessing, so appending never allocates during a solve.
@@ -28,7 +25,7 @@ void Sudoku::SetupGeometry() {
     gridSize_ = blockSize_ * blockSize_;
     cellCount_ = gridSize_ * gridSize_;
     fullMask_ = static_cast<Mask>((1u << gridSize_) - 1);
-    symbolSet_.assign(kAllSymbols, static_cast<size_t>(gridSize_));
+    symbolSet_.assign(kAllSymbols.substr(0, static_cast<size_t>(gridSize_)));
 
     const int n = gridSize_, b = blockSize_;
     for (int r = 0; r < n; ++r)
@@ -89,6 +86,14 @@ void Sudoku::SetCell(int index, std::string_view symbol) {
     cellValue_[index] = symbol.empty() ? 0 : symbol[0];
     cellValueLength_[index] = static_cast<uint8_t>(symbol.size() > 2 ? 2 : symbol.size());
     if (!symbol.empty()) gridString_[static_cast<size_t>(index - 1)] = symbol[0];
+}
+
+void Sudoku::FillFromGridString(std::string_view grid) {
+    ResetGrid();
+    const int cells =
+        grid.size() < static_cast<size_t>(cellCount_) ? static_cast<int>(grid.size()) : cellCount_;
+    for (int k = 1; k <= cells; ++k)
+        if (grid[k - 1] != '0') SetCell(k, grid.substr(static_cast<size_t>(k - 1), 1));
 }
 
 std::string Sudoku::GetGridString() const {

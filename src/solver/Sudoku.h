@@ -41,6 +41,9 @@ public:
 
     void ResetGrid();
     void SetCell(int index, std::string_view symbol); // 1-based CellIndex
+    // The usual refill before a solve, hint or grading: ResetGrid, then SetCell for every
+    // character of `grid` (a GridString) that is not "0". Characters past CellCount are ignored.
+    void FillFromGridString(std::string_view grid);
     std::string GetGridString() const;
     // Every cell decided and every row, column and block holding each symbol once.
     bool IsSolved() const;
