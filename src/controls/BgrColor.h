@@ -1,13 +1,9 @@
 #pragma once
-// Colours are kept and stored as 32-bit numbers 0x00BBGGRR (red in the low byte).
+// Colours are kept and stored as 32-bit numbers 0x00BBGGRR (red in the low byte); the named
+// ones are in game/Colours.h. These turn them into Qt's colours and back.
 #include <QColor>
 
 namespace sv {
-
-inline constexpr int kBgrBlack = 0;
-inline constexpr int kBgrRed = 255;       // a locked cell
-inline constexpr int kBgrBlue = 16711680; // a player's cell after reset, load or solve
-inline constexpr int kBgrWhite = 16777215;
 
 inline QColor FromBgr(int bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);

@@ -6,16 +6,17 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "controls/XP_ProgressBar.h"
-#include "window/Board.h"
+#include "game/Board.h"
+#include "window/BoardGeometry.h"
 
 namespace sv {
 
 namespace {
-const QColor kMarkerOrange = FromBgr(33023);
-const QColor kMarkerBlack = FromBgr(0);
+const QColor kMarkerOrange = FromBgr(kColourOrange);
+const QColor kMarkerBlack = FromBgr(kColourBlack);
 } // namespace
 
-BoardView::BoardView(QWidget* window, Board& board)
+BoardView::BoardView(QWidget* window, const Board& board)
     : QObject(window), window_(window), board_(board) {
     auto* tmpl = new isButton(window_);
     tmpl->SetFontBold(true);
@@ -30,21 +31,20 @@ BoardView::BoardView(QWidget* window, Board& board)
     marker_->resize(8, 8);
     marker_->setAttribute(Qt::WA_TransparentForMouseEvents);
     marker_->hide();
-    board_.onCellChanged = [this](int index) { Refresh(index); };
 }
 
 void BoardView::SizeCellTemplate() {
-    const int size = board_.BlockSize() == 3 ? 40 : 24;
+    const int size = board_geometry::CellSize(board_.BlockSize());
     cells_[0]->resize(size, size);
     QFont f = cells_[0]->font();
-    f.setPixelSize(board_.BlockSize() == 3 ? 20 : 13);
+    f.setPixelSize(board_geometry::SymbolPixelSize(board_.BlockSize()));
     cells_[0]->setFont(f);
 }
 
 isButton* BoardView::MakeCell(int index) {
     auto* cell = new isButton(window_);
     cell->CopyLookFrom(*cells_[0]);
-    const CellPlace place = board_.Place(index);
+    const CellPlace place = CellPlaceOf(board_.BlockSize(), index);
     cell->setGeometry(place.left, place.top, place.size, place.size);
     connect(cell, &isButton::Click, this, [this, index] { emit CellClick(index); });
     connect(cell, &isButton::KeyPress, this,

@@ -1,7 +1,8 @@
 #pragma once
 // The board's widgets: one push button per cell, placed in the main window, and the blinking
-// selection marker. It shows what Board holds and reports the player's clicks and keys by cell
-// index; it decides nothing itself.
+// selection marker. It shows what the game's Board holds (the main window calls Refresh as the
+// game announces changed cells) and reports the player's clicks and keys by cell index; it
+// decides nothing itself.
 #include <QObject>
 #include <QPoint>
 #include <vector>
@@ -19,7 +20,7 @@ class XP_ProgressBar;
 class BoardView : public QObject {
     Q_OBJECT
 public:
-    BoardView(QWidget* window, Board& board);
+    BoardView(QWidget* window, const Board& board);
 
     // Removes every cell and builds Board::CellCount() new ones at their places, advancing
     // `progress` (shown meanwhile) once per cell and once per row.
@@ -48,7 +49,7 @@ private:
     isButton* MakeCell(int index);
 
     QWidget* window_;
-    Board& board_;
+    const Board& board_;
     std::vector<isButton*> cells_; // [0] is the template
     Panel3D* marker_ = nullptr;
     bool markerOrange_ = true;

@@ -3,15 +3,14 @@
 #include <QCoreApplication>
 
 #include "controls/Panel3D.h"
-
 #include "shell/Dialogs.h"
 #include "window/frmSOLVER.h"
 
 namespace sv {
 
-void FrmSolverSeam::ShowStatus(const std::string& text) {
+void FrmSolverSeam::ShowStatus(const QString& text) {
     Panel3D* sb = window_.SB();
-    sb->SetCaption(QString::fromStdString(text));
+    sb->SetCaption(text);
     sb->show();
     sb->repaint();
 }
@@ -28,23 +27,12 @@ void FrmSolverSeam::PumpMessages() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void FrmSolverSeam::ShowMessage(const std::string& text, const std::string& title,
-                                MessageIcon icon) {
-    window_.services().dialogs.Message(&window_, QString::fromStdString(text),
-                                       QString::fromStdString(title), icon);
+void FrmSolverSeam::ShowMessage(const QString& text, const QString& title, MessageIcon icon) {
+    dialogs_.Message(&window_, text, title, icon);
 }
 
-bool FrmSolverSeam::AskYesNo(const std::string& text, const std::string& title) {
-    return window_.services().dialogs.YesNo(&window_, QString::fromStdString(text),
-                                            QString::fromStdString(title));
-}
-
-bool FrmSolverSeam::BoardHasEmptyCell() {
-    return !window_.board().IsComplete();
-}
-
-void FrmSolverSeam::StopClock() {
-    window_.StopClock();
+bool FrmSolverSeam::AskYesNo(const QString& text, const QString& title) {
+    return dialogs_.YesNo(&window_, text, title);
 }
 
 } // namespace sv

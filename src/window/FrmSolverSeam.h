@@ -1,26 +1,26 @@
 #pragma once
-// How the solver and the creator reach the main window: its status strip, its message boxes,
-// the board and the game clock.
-#include "solver/WindowSeam.h"
+// How the game's rules reach the main window: its status strip and, through the dialog seam,
+// its message and question boxes.
+#include "game/GameUi.h"
 
 namespace sv {
 
+class Dialogs;
 class frmSOLVER;
 
-class FrmSolverSeam : public WindowSeam {
+class FrmSolverSeam : public GameUi {
 public:
-    explicit FrmSolverSeam(frmSOLVER& window) : window_(window) {}
+    FrmSolverSeam(frmSOLVER& window, Dialogs& dialogs) : window_(window), dialogs_(dialogs) {}
 
-    void ShowStatus(const std::string& text) override;
+    void ShowStatus(const QString& text) override;
     void HideStatus() override;
     void PumpMessages() override;
-    void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
-    bool AskYesNo(const std::string& text, const std::string& title) override;
-    bool BoardHasEmptyCell() override;
-    void StopClock() override;
+    void ShowMessage(const QString& text, const QString& title, MessageIcon icon) override;
+    bool AskYesNo(const QString& text, const QString& title) override;
 
 private:
     frmSOLVER& window_;
+    Dialogs& dialogs_;
 };
 
 } // namespace sv

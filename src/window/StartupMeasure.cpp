@@ -52,7 +52,7 @@ private:
     void Report() {
         std::printf("startup_ms=%.0f rss_kb=%ld\n", MsSinceProcessStart(), ResidentKb());
         if (rebuilds_ > 0) {
-            window_.model().BlockSize = 4;
+            window_.game().model().BlockSize = 4;
             QElapsedTimer t;
             t.start();
             for (int i = 0; i < rebuilds_; ++i) {

@@ -1,6 +1,6 @@
-// The main window's controls and its start-up, in the order the game relies on: texts, the
-// one-instance check, window services and background, position, captions, flags, player name,
-// level tables, the board, then the first puzzle.
+// The main window's controls, how they follow the game, and the start-up, in the order the game
+// relies on: texts, the one-instance check, window services and background, position, captions,
+// flags, player name, level tables, the board, then the first puzzle.
 #include "window/frmSOLVER.h"
 
 #include <QApplication>
@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "controls/BgrColor.h"
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "controls/XP_ProgressBar.h"
@@ -26,7 +25,6 @@
 #include "shell/WindowServices.h"
 #include "window/BoardView.h"
 #include "window/frmPop.h"
-#include "window/GameClock.h"
 #include "window/PopupMenus.h"
 #include "window/SingleInstance.h"
 #include "window/Skins.h"
@@ -55,8 +53,8 @@ Panel3D* MakePanel(QWidget* parent, int x, int y, int w, int h, Panel3D::Bevel b
 } // namespace
 
 frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services), seam_(*this),
-      model_(&seam_), creator_(model_, seam_, services.random) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services),
+      seam_(*this, services.dialogs), game_(seam_, services.clock, services.random) {
     // Interface texts first: the defaults, then the language file beside the program.
     const LanguageLoadResult texts = InitUiTexts(services_.programDir.toStdString());
     // The random source was seeded from the clock when it was made, at program start.
@@ -78,6 +76,7 @@ frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
     pop_ = std::make_unique<frmPop>();
     skins_ = new Skins(this, *pop_, services_.menus, services_.settings, services_.programDir);
     ConnectControls();
+    FollowGame();
 
     // Transparency and stay-on-top. The notification-area icon, and starting hidden in
     // it, come with the icon itself; until then the window always starts shown.
@@ -88,17 +87,17 @@ frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
     PlaceWindow();
     // Captions, then the flags.
     ApplyCaptions();
-    model_.AllowGuessing = services_.settings.GetBool(setting::AideResol, false);
+    game_.model().AllowGuessing = services_.settings.GetBool(setting::AideResol, false);
     LoadPlayerName();
     // Level tables and the puzzle book.
-    creator_.InitLevelLabels();
-    creator_.InitCreator(services_.programDir.toStdString());
+    game_.creator().InitLevelLabels();
+    game_.creator().InitCreator(services_.programDir.toStdString());
     CaptionLevelMenu();
     // (The print job's defaults are set up by the printing code when it is used.)
     // The right-button help waits until the player turns it on in this session.
-    RightClickHelp = false;
+    game_.SetRightClickHelp(false);
     // The board for the stored size; the clock runs from here.
-    model_.BlockSize = services_.settings.GetInt(setting::Griller, 0) != 0 ? 4 : 3;
+    game_.model().BlockSize = services_.settings.GetInt(setting::Griller, 0) != 0 ? 4 : 3;
     RepaintGrid();
     // The first puzzle of the stored level. A level edited out of range by hand means
     // the first level rather than a puzzle nobody can have.
@@ -159,7 +158,6 @@ void frmSOLVER::BuildControls() {
     QFont clockFont = lTemps_->font();
     clockFont.setPixelSize(22);
     lTemps_->setFont(clockFont);
-    lTemps_->SetCaption(QStringLiteral("00:00"));
     LScore_ = MakePanel(PScore_, 4, 68, 113, 20, B::None);
     LScore_->SetCaption(QStringLiteral("Joueur"));
     LScore_->SetBold(true);
@@ -180,7 +178,7 @@ void frmSOLVER::BuildControls() {
     BP_->setGeometry(176, 550, 403, 17);
     BP_->hide();
 
-    view_ = new BoardView(this, board_);
+    view_ = new BoardView(this, game_.board());
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(kTickMs);
     Timer2_ = new QTimer(this);
@@ -216,12 +214,27 @@ void frmSOLVER::ConnectControls() {
     connect(view_, &BoardView::CellMouseUp, this, &frmSOLVER::txtCELL_MouseUp);
 
     connect(pop_.get(), &frmPop::mnuLevClicked, this, &frmSOLVER::mnuLev_Click);
-    connect(pop_.get(), &frmPop::PopupClicked, this, [this](int k, bool) { Popup_Click(k); });
+    connect(pop_.get(), &frmPop::PopupClicked, this, &frmSOLVER::Popup_Click);
     connect(pop_.get(), &frmPop::mnuPrintThisClicked, this, &frmSOLVER::mnuPrintThis_Click);
     connect(pop_.get(), &frmPop::ReafficherClicked, this, &frmSOLVER::TasknookDelete);
     connect(pop_.get(), &frmPop::SiteClicked, this,
             [this] { OpenDocument(QString::fromUtf8(kMakerWebSite), this); });
     connect(pop_.get(), &frmPop::QuitterClicked, this, [this] { Quitter_Click(); });
+}
+
+void frmSOLVER::FollowGame() {
+    connect(&game_, &Game::CellChanged, view_, &BoardView::Refresh);
+    connect(&game_, &Game::BoardRebuilt, this, &frmSOLVER::BuildCells);
+    connect(&game_, &Game::PlayableChanged, this, &frmSOLVER::ShowPlayable);
+    connect(&game_, &Game::ClockStarted, Timer2_, qOverload<>(&QTimer::start));
+    connect(&game_, &Game::ClockStopped, Timer2_, &QTimer::stop);
+    connect(&game_, &Game::ClockTextChanged, lTemps_, &Panel3D::SetCaption);
+    connect(&game_, &Game::LevelCaptionChanged, LevLabel_, &isButton::SetCaption);
+    connect(&game_, &Game::GameOver, this, &frmSOLVER::EndGame);
+    // What the game holds before it announces anything.
+    lTemps_->SetCaption(game_.ClockText());
+    LevLabel_->SetCaption(game_.LevelCaption());
+    ShowPlayable(game_.Playable());
 }
 
 void frmSOLVER::PlaceWindow() {
@@ -254,7 +267,7 @@ void frmSOLVER::ApplyCaptions() {
     cmdSOLVE_->SetCaption(Ui(Text::Solve));
     cmdCLEAR_->SetCaption(Ui(Text::ClearGrid));
     btnReset_->SetCaption(Ui(Text::Reset));
-    levLabelTag_ = Ui(Text::Level) + QStringLiteral(" : ");
+    game_.SetLevelPrefix(Ui(Text::Level) + QStringLiteral(" : "));
     Quitter_->setToolTip(Ui(Text::Close));
     Minimiser_->setToolTip(Ui(Text::Minimise));
     BtnUrl_->setToolTip(Ui(Text::AuthorSite));
@@ -264,7 +277,7 @@ void frmSOLVER::ApplyCaptions() {
 
 void frmSOLVER::CaptionLevelMenu() {
     for (int i = 0; i < kLevelCount; ++i)
-        pop_->mnuLev[i]->setText(QString::fromStdString(creator_.LevelLabels[i]));
+        pop_->mnuLev[i]->setText(QString::fromStdString(game_.creator().LevelLabels[i]));
 }
 
 void frmSOLVER::RendreVisible() {

@@ -1,15 +1,13 @@
 #pragma once
-// The main window: the board, the command buttons, the clock and player box, the level label
-// and the status strip. Creating it runs the whole start-up, from the interface texts to the
-// first playable puzzle. The board's rules live in Board; this window turns the player's
-// clicks and keys into board changes and runs the game commands.
+// The main window: the view and controller of one Game. It shows the board, the clock and
+// player box, the level label and the status strip, and follows the game's announcements; its
+// handlers turn the player's clicks and keys into calls on the game, in the order the game
+// relies on. Creating it runs the whole start-up, from the interface texts to the first
+// playable puzzle.
 #include <memory>
 #include <QWidget>
-#include <string>
 
-#include "creator/Creator.h"
-#include "solver/Sudoku.h"
-#include "window/Board.h"
+#include "game/Game.h"
 #include "window/FrmSolverSeam.h"
 #include "window/Services.h"
 
@@ -38,83 +36,26 @@ public:
     // file), already shown to the player; empty when start-up went through.
     const QString& StartupError() const { return startupError_; }
 
-    // Start-up and layout.
-    void ApplyCaptions();
-    void CaptionLevelMenu();
+    // The game this window shows; the other windows are handed it rather than this window.
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+
+    // Builds the board again for the grid model's BlockSize: new cells, no selection, the
+    // clock from zero, the game buttons off.
     void RepaintGrid();
-    void ClearField();
-    void GetAllRCPos();
-    void AfficherFond();
 
-    // Game commands.
-    void mnuLev_Click(int level);
-    void BtnCreate_Click();
-    void LevLabel_Click();
-    void btnReset_Click();
-    void cmdCLEAR_Click();
-    void cmdSOLVE_Click();
-    void btnHint_Click();
-    void mnuPrintThis_Click();
-    void EnableBoutons(bool on);
-    bool HasData() const { return board_.HasData(); }
-
-    // Cell input.
-    void txtCELL_Click(int index);
-    void txtCELL_KeyPress(int index, QChar key);
-    void txtCELL_KeyDown(int index, int key);
-    void txtCELL_MouseUp(int index, Qt::MouseButton button, const QPoint& globalPos);
-    void Popup_Click(int k);
-    std::string CellCandidates(int index) const { return board_.CellCandidates(index); }
-    void CheckCellEntry(int index);
-
-    // Clock, player name and end of game.
-    void Timer2_Timer();
-    void StopClock();
-    void StartClock();
-    void ShowZero();
-    bool ClockRuns() const;
-    void CheckGameOver();
-    void SaveScore();
-    void NomJoueur_Change();
-    void ShowScores();
-    void RendreVisible();
-
-    Skins& skins() { return *skins_; }
-    const QString& LevLabelTag() const { return levLabelTag_; }
+    // The puzzle files' filter for the open and save dialogs.
     const QString& FileFilter() const { return fileFilter_; }
 
-    // The window back on screen (from minimised or the notification area); remembered.
-    void TasknookDelete();
-    // Quitting through the close button; true when the player said Yes.
-    bool Quitter_Click();
-
-    // State other parts of the program read.
-    int CurrentLevel = 0;
-    std::string InitialGrid;
-    bool RightClickHelp = false;
-    bool GridComplete = false;
-    int PopupCell = 0;
-
-    Services& services() { return services_; }
-    Board& board() { return board_; }
-    const Board& board() const { return board_; }
-    Sudoku& model() { return model_; }
-    Creator& creator() { return creator_; }
+    // The view, named as the player sees it; tests drive and inspect it.
     frmPop& pop() { return *pop_; }
-    BoardView& view() { return *view_; }
-    // The selected cell, 0 for none.
-    int Selection() const { return selection_; }
     isButton* Cell(int index) const;
     QWidget* Curseur() const;
-
-    // Controls, named as the player sees them; tests drive them directly.
     Panel3D* SB() const { return SB_; }
     Panel3D* lTemps() const { return lTemps_; }
     QLineEdit* NomJoueur() const { return NomJoueur_; }
     isButton* LevLabel() const { return LevLabel_; }
     XP_ProgressBar* BP() const { return BP_; }
-    QTimer* Timer1() const { return Timer1_; }
-    QTimer* Timer2() const { return Timer2_; }
     isButton* BtnCreate() const { return BtnCreate_; }
     isButton* btnLoad() const { return btnLoad_; }
     isButton* BtnSave() const { return BtnSave_; }
@@ -127,10 +68,7 @@ public:
     isButton* cmdCLEAR() const { return cmdCLEAR_; }
     isButton* Quitter() const { return Quitter_; }
     isButton* Minimiser() const { return Minimiser_; }
-    isButton* STasknook() const { return STasknook_; }
     isButton* BtnUrl() const { return BtnUrl_; }
-    Panel3D* MeHaut() const { return MeHaut_; }
-    Panel3D* LScore() const { return LScore_; }
 
 signals:
     // The player answered Yes to the quit question; main ends the program.
@@ -141,30 +79,65 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Start-up and layout.
     void BuildControls();
     void ConnectControls();
+    void FollowGame();
     void PlaceWindow();
-    void LoadPlayerName();
+    void ApplyCaptions();
+    void CaptionLevelMenu();
+    void AfficherFond();
+    void RendreVisible();
+    void ClearField();
+    void GetAllRCPos();
+    void BuildCells();
+
+    // Game commands.
+    void mnuLev_Click(int level);
+    void BtnCreate_Click();
+    void LevLabel_Click();
+    void btnReset_Click();
+    void cmdCLEAR_Click();
+    void cmdSOLVE_Click();
+    void btnHint_Click();
+    void mnuPrintThis_Click();
+    void EnableBoutons(bool on);
+    void ShowPlayable(bool on);
+
+    // Cell input.
+    void txtCELL_Click(int index);
+    void txtCELL_KeyPress(int index, QChar key);
+    void txtCELL_KeyDown(int index, int key);
+    void txtCELL_MouseUp(int index, Qt::MouseButton button, const QPoint& globalPos);
+    void Popup_Click(int k, bool wasChecked);
+    void CheckCellEntry(int index);
     void Select(int index, bool showMarker);
     void HideSelection();
     void FocusCell(int index);
+
+    // Clock, player name and end of game.
+    void Timer2_Timer();
+    void CheckGameOver();
+    void EndGame();
+    void SaveScore();
+    void LoadPlayerName();
+    void NomJoueur_Change();
+    void ShowScores();
+
+    // The window back on screen (from minimised or the notification area); remembered.
+    void TasknookDelete();
+    // Quitting through the close button; true when the player said Yes.
+    bool Quitter_Click();
     void PopupAtMouse(QMenu& menu);
 
     Services& services_;
     bool refused_ = false;
     QString startupError_;
     FrmSolverSeam seam_;
-    Sudoku model_;
-    Creator creator_;
-    Board board_;
+    Game game_;
     std::unique_ptr<frmPop> pop_;
     BoardView* view_ = nullptr;
-    int selection_ = 0;
-    qint64 gameStartMs_ = 0;
     Skins* skins_ = nullptr;
-    // The level label's prefix ("Niveau : "), put before the level's name.
-    QString levLabelTag_;
-    // The puzzle files' filter for the open and save dialogs.
     QString fileFilter_;
 
     Panel3D* Entete_ = nullptr;

@@ -1,38 +1,17 @@
-// The game clock, the player's name and the end of a game.
+// The game clock's ticks, the player's name and the end of a game.
 #include <QLineEdit>
-#include <QTimer>
 
-#include "controls/isButton.h"
-#include "controls/Panel3D.h"
 #include "settings/FrmScore.h"
 #include "settings/Scores.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
 #include "shell/Dialogs.h"
 #include "window/frmSOLVER.h"
-#include "window/GameClock.h"
 
 namespace sv {
 
 void frmSOLVER::Timer2_Timer() {
-    lTemps_->SetCaption(ClockText(services_.clock.NowMs() - gameStartMs_));
-}
-
-void frmSOLVER::StopClock() {
-    Timer2_->stop();
-}
-
-void frmSOLVER::StartClock() {
-    gameStartMs_ = services_.clock.NowMs();
-    Timer2_->start();
-}
-
-void frmSOLVER::ShowZero() {
-    lTemps_->SetCaption(QStringLiteral("00:00"));
-}
-
-bool frmSOLVER::ClockRuns() const {
-    return Timer2_->isActive();
+    game_.Tick();
 }
 
 void frmSOLVER::LoadPlayerName() {
@@ -55,12 +34,10 @@ void frmSOLVER::NomJoueur_Change() {
 }
 
 void frmSOLVER::CheckGameOver() {
-    GridComplete = board_.IsComplete();
-    // Only a game being played ends here: a board the solver filled (clock stopped) or a game
-    // already over must not store a score again.
-    if (!GridComplete || !ClockRuns()) return;
-    Timer2_Timer(); // the time at this very moment, not at the last tick
-    StopClock();
+    game_.CheckGameOver(); // a game that ends here is announced: see EndGame
+}
+
+void frmSOLVER::EndGame() {
     SaveScore();
     services_.dialogs.Message(this, QStringLiteral("Bravo ..."), ProgramTitle(),
                               MessageIcon::Information);
@@ -68,13 +45,13 @@ void frmSOLVER::CheckGameOver() {
 }
 
 void frmSOLVER::SaveScore() {
-    sv::SaveScore(ScoreFolder(services_.programDir), CurrentLevel, lTemps_->Caption(),
+    sv::SaveScore(ScoreFolder(services_.programDir), game_.CurrentLevel(), game_.ClockText(),
                   NomJoueur_->text().trimmed());
 }
 
 void frmSOLVER::ShowScores() {
-    FrmScore scores(this, services_.settings, ScoreFolder(services_.programDir), CurrentLevel,
-                    LevLabel_->Caption());
+    FrmScore scores(this, services_.settings, ScoreFolder(services_.programDir),
+                    game_.CurrentLevel(), game_.LevelCaption());
     services_.dialogs.RunModal(scores);
     RendreVisible();
 }

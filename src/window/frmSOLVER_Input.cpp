@@ -1,10 +1,9 @@
 // The player's hand on the board: clicks, typed symbols with their check, the arrow keys and
-// Delete, and the right-button menu of a cell's possible symbols.
+// Delete, and the right-button menu of a cell's possible symbols. The game decides what a key
+// or a choice does to the board; these move the focus and the marker and show the menu.
 #include <QMenu>
 
 #include "controls/isButton.h"
-#include "settings/UiTextQt.h"
-#include "shell/Dialogs.h"
 #include "window/BoardView.h"
 #include "window/frmPop.h"
 #include "window/frmSOLVER.h"
@@ -38,13 +37,13 @@ bool ToBoardKey(int key, BoardKey& out) {
 } // namespace
 
 void frmSOLVER::Select(int index, bool showMarker) {
-    selection_ = index;
+    game_.SetSelection(index);
     view_->MoveMarker(index);
     view_->SetMarkerVisible(showMarker);
 }
 
 void frmSOLVER::HideSelection() {
-    selection_ = 0;
+    game_.SetSelection(0);
     view_->SetMarkerVisible(false);
 }
 
@@ -54,34 +53,22 @@ void frmSOLVER::FocusCell(int index) {
 }
 
 void frmSOLVER::txtCELL_Click(int index) {
-    Select(index, ClockRuns());
+    Select(index, game_.ClockRuns());
 }
 
 void frmSOLVER::txtCELL_KeyPress(int index, QChar key) {
-    if (!BtnSave_->isEnabled() || !ClockRuns()) return;
+    if (!game_.TypingAllowed()) return;
     if (key.unicode() > 0x7f) return;
-    const char symbol = board_.AcceptedKey(static_cast<char>(key.unicode()));
-    if (symbol == 0 || board_.IsLocked(index)) return;
-    board_.SetText(index, std::string(1, symbol));
+    if (!game_.TypeSymbol(index, static_cast<char>(key.unicode()))) return;
     CheckCellEntry(index);
     Select(index, true);
     CheckGameOver();
 }
 
 void frmSOLVER::CheckCellEntry(int index) {
-    const std::string text = board_.Text(index);
-    if (!text.empty() && !board_.IsSymbol(text)) {
-        board_.SetText(index, {});
-        board_.SetColour(index, kColourBlue);
-    } else if (!text.empty() && board_.CellCandidates(index).find(text) == std::string::npos) {
-        const QString m = Ui(Text::TheSymbol) + QLatin1Char(' ') + QString::fromStdString(text) +
-                          QLatin1Char(' ') + Ui(Text::CannotGoThere) + QStringLiteral("\r\n");
-        services_.dialogs.Message(this, m, ProgramTitle(), MessageIcon::Information);
-        board_.SetText(index, {});
-        return;
-    }
-    const int next = index == board_.CellCount() ? 1 : index + 1;
-    if (!board_.IsLocked(next)) {
+    if (!game_.CheckCellEntry(index)) return; // refused: the focus stays
+    const int next = game_.board().NextCell(index);
+    if (!game_.board().IsLocked(next)) {
         FocusCell(next);
         view_->MoveMarker(next);
     }
@@ -91,52 +78,39 @@ void frmSOLVER::txtCELL_KeyDown(int index, int key) {
     BoardKey k;
     if (!ToBoardKey(key, k)) return;
     // With no cell selected the keys start from the cell that has the focus.
-    int s = selection_ > 0 ? selection_ : index;
-    if (k == BoardKey::Delete) {
-        // A given stays: emptied, it could never be typed back into its locked cell.
-        if (!board_.IsLocked(index)) board_.SetText(index, {});
-    } else {
-        s = board_.MoveSelection(s, k);
-    }
-    selection_ = s;
+    int s = game_.Selection() > 0 ? game_.Selection() : index;
+    if (k == BoardKey::Delete)
+        game_.DeleteSymbol(index);
+    else
+        s = game_.board().MoveSelection(s, k);
+    game_.SetSelection(s);
     FocusCell(s);
     view_->MoveMarker(s);
 }
 
 void frmSOLVER::txtCELL_MouseUp(int index, Qt::MouseButton button, const QPoint& globalPos) {
     if (button != Qt::RightButton) return;
-    if (!BtnSave_->isEnabled() || !RightClickHelp) return;
-    if (!board_.IsLocked(index)) {
+    if (!game_.Playable() || !game_.RightClickHelp()) return;
+    const Board& board = game_.board();
+    if (!board.IsLocked(index)) {
         FocusCell(index);
         view_->MoveMarker(index);
     }
-    PopupCell = index;
-    const std::string cand = board_.CellCandidates(index);
+    const std::string cand = game_.OpenCellHelp(index);
     pop_->ResetPopup();
-    if (cand.empty()) {
-        services_.dialogs.Message(
-            this, Ui(Text::YouMadeAMistake) + QStringLiteral("\r\n") + Ui(Text::Impossible),
-            ProgramTitle(), MessageIcon::NoIcon);
-        return;
-    }
-    const std::string& symbols = board_.SymbolSet();
+    if (cand.empty()) return; // the game has said why
+    const std::string& symbols = board.SymbolSet();
     for (char c : cand) pop_->SetPopupEntry(static_cast<int>(symbols.find(c)) + 1, true);
     pop_->SetPopupEntry(0, false);
-    const std::string& text = board_.Text(index);
-    if (board_.IsSymbol(text))
+    const std::string& text = board.Text(index);
+    if (board.IsSymbol(text))
         pop_->SetPopupEntry(static_cast<int>(symbols.find(text[0])) + 1, true, true);
     services_.menus.Popup(*pop_->mnuPopup, globalPos);
 }
 
-void frmSOLVER::Popup_Click(int k) {
-    if (PopupCell < 1 || PopupCell > board_.CellCount() || board_.IsLocked(PopupCell)) return;
-    if (k < 1 || k > board_.GridSize()) return;
-    if (pop_->PopupEntryChecked(k))
-        board_.SetText(PopupCell, {});
-    else
-        board_.SetText(PopupCell, std::string(1, board_.SymbolSet()[k - 1]));
+void frmSOLVER::Popup_Click(int k, bool wasChecked) {
     // The last symbol may come from this menu as well as from the keyboard: same ending.
-    CheckGameOver();
+    if (game_.ChooseCellSymbol(k, wasChecked)) CheckGameOver();
 }
 
 } // namespace sv

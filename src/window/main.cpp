@@ -7,10 +7,10 @@
 #include <QTranslator>
 
 #include "creator/Random.h"
+#include "game/GameClock.h"
 #include "settings/SettingsStore.h"
 #include "shell/Dialogs.h"
 #include "window/frmSOLVER.h"
-#include "window/GameClock.h"
 #include "window/PopupMenus.h"
 #include "window/Services.h"
 #include "window/SingleInstance.h"

@@ -2,9 +2,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "controls/BgrColor.h"
 #include "controls/isButton.h"
 #include "controls/XP_ProgressBar.h"
+#include "game/Colours.h"
 
 using namespace sv;
 
@@ -92,8 +92,8 @@ private slots:
     void captionIsDrawnInItsColour_data() {
         QTest::addColumn<int>("bgr");
         QTest::addColumn<int>("channel"); // 0 red, 1 green, 2 blue
-        QTest::newRow("locked red") << kBgrRed << 0;
-        QTest::newRow("player blue") << kBgrBlue << 2;
+        QTest::newRow("locked red") << kColourRed << 0;
+        QTest::newRow("player blue") << kColourBlue << 2;
         QTest::newRow("green") << 0x00FF00 << 1;
     }
     void captionIsDrawnInItsColour() {
@@ -119,12 +119,12 @@ private slots:
         QFont f = tmpl.font();
         f.setPointSize(11);
         tmpl.setFont(f);
-        tmpl.SetForeColor(kBgrRed);
+        tmpl.SetForeColor(kColourRed);
         isButton cell;
         cell.CopyLookFrom(tmpl);
         QCOMPARE(cell.size(), QSize(24, 24));
         QCOMPARE(cell.font(), tmpl.font());
-        QCOMPARE(cell.ForeColor(), kBgrRed);
+        QCOMPARE(cell.ForeColor(), kColourRed);
     }
 
     void progressBarStaysInRange_data() {

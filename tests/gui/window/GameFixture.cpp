@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "controls/isButton.h"
+#include "controls/Panel3D.h"
 #include "creator/SeedSolutions.h"
 #include "settings/Scores.h"
 #include "solver/Sudoku.h"
@@ -115,7 +116,7 @@ frmSOLVER& GameFixture::Start(bool show) {
 std::string GameFixture::Solution() const {
     HeadlessSeam seam;
     Sudoku model(&seam);
-    const Board& board = window->board();
+    const Board& board = game().board();
     model.BlockSize = board.BlockSize();
     model.SetupGeometry();
     model.AllowGuessing = true;
@@ -134,8 +135,8 @@ void GameFixture::Type(int index, char key) {
 
 std::vector<int> GameFixture::EmptyCells() const {
     std::vector<int> out;
-    for (int k = 1; k <= window->board().CellCount(); ++k)
-        if (window->board().Text(k).empty()) out.push_back(k);
+    for (int k = 1; k <= game().board().CellCount(); ++k)
+        if (game().board().Text(k).empty()) out.push_back(k);
     return out;
 }
 
@@ -143,6 +144,23 @@ QStringList GameFixture::ScoreLines(int level) const {
     QFile f(ScoreFilePath(ScoreFolder(programDir), level));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromLocal8Bit(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+QString GameFixture::ViewMismatch() const {
+    const Game& g = game();
+    const frmSOLVER& w = *window;
+    for (int k = 1; k <= g.board().CellCount(); ++k) {
+        if (w.Cell(k)->Caption() != QString::fromStdString(g.board().Text(k)))
+            return QStringLiteral("text of cell %1").arg(k);
+        if (w.Cell(k)->ForeColor() != g.board().Colour(k))
+            return QStringLiteral("colour of cell %1").arg(k);
+    }
+    if (w.lTemps()->Caption() != g.ClockText()) return QStringLiteral("clock");
+    if (w.LevLabel()->Caption() != g.LevelCaption()) return QStringLiteral("level label");
+    for (const isButton* b :
+         {w.BtnSave(), w.btnHint(), w.cmdSOLVE(), w.cmdCLEAR(), w.btnReset(), w.btnPrint()})
+        if (b->isEnabled() != g.Playable()) return QStringLiteral("button ") + b->Caption();
+    return QString();
 }
 
 } // namespace sv::test

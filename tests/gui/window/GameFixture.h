@@ -10,23 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "../support/ManualClock.h"
 #include "../support/ScriptedDialogs.h"
 #include "creator/Random.h"
 #include "settings/SettingsStore.h"
 #include "window/frmSOLVER.h"
-#include "window/GameClock.h"
 #include "window/PopupMenus.h"
 #include "window/Services.h"
 #include "window/SingleInstance.h"
 
 namespace sv::test {
-
-class ManualClock : public Clock {
-public:
-    qint64 now = 1'000'000;
-    qint64 NowMs() override { return now; }
-    void AdvanceSeconds(int s) { now += 1000LL * s; }
-};
 
 class FakeInstanceLock : public InstanceLock {
 public:
@@ -53,6 +46,8 @@ public:
 
     // Runs start-up; the window is then shown (offscreen) as the player would see it.
     frmSOLVER& Start(bool show = true);
+    // The started window's game.
+    Game& game() const { return window->game(); }
 
     QTemporaryDir dir;
     QString programDir;
@@ -75,6 +70,9 @@ public:
     std::vector<int> EmptyCells() const;
     // The score file lines of `level` ("" when absent).
     QStringList ScoreLines(int level) const;
+    // Where the window does not show what its game holds (the cells, the clock, the level
+    // label, the six game buttons); empty when it shows it all.
+    QString ViewMismatch() const;
 };
 
 } // namespace sv::test

@@ -25,6 +25,7 @@ private slots:
 void EndGameTest::wholeGameTyped() {
     GameFixture f;
     frmSOLVER& w = f.Start();
+    Game& g = w.game();
     QString scoresTitle, scoresText;
     f.dialogs.onModal = [&](QDialog& d) {
         auto* scores = qobject_cast<FrmScore*>(&d);
@@ -36,23 +37,24 @@ void EndGameTest::wholeGameTyped() {
     f.clock.AdvanceSeconds(2 * 60 + 7);
     for (int k : f.EmptyCells()) f.Type(k, solution[k - 1]);
 
-    QCOMPARE(w.board().GridString(), solution);
+    QCOMPARE(g.board().GridString(), solution);
     QCOMPARE(f.dialogs.Messages(), QStringList{QStringLiteral("Bravo ...")});
     QCOMPARE(f.ScoreLines(0), QStringList{QStringLiteral("02:07#tester")});
     QCOMPARE(scoresTitle, QStringLiteral("Les scores (Niveau : Facile)"));
     QCOMPARE(scoresText, QStringLiteral("1)  02:07       tester\r\n"));
-    QVERIFY(!w.ClockRuns());
-    QVERIFY(w.GridComplete);
+    QVERIFY(!g.ClockRuns());
+    QVERIFY(g.GridComplete());
 
     // The game is over: emptying a cell and typing it again scores nothing more.
     const int last = f.EmptyCells().empty() ? 81 : 0;
     int cell = 0;
     for (int k = last; k >= 1 && !cell; --k)
-        if (!w.board().IsLocked(k)) cell = k;
+        if (!g.board().IsLocked(k)) cell = k;
     QTest::keyClick(w.Cell(cell), Qt::Key_Delete);
     f.Type(cell, solution[cell - 1]);
     QCOMPARE(f.ScoreLines(0).size(), 1);
     QCOMPARE(f.dialogs.Messages().size(), 1);
+    QCOMPARE(f.ViewMismatch(), QString());
 }
 
 void EndGameTest::endings_data() {
@@ -74,6 +76,7 @@ void EndGameTest::endings() {
     QFETCH(QStringList, scores);
     GameFixture f;
     frmSOLVER& w = f.Start();
+    Game& g = w.game();
     const std::string solution = f.Solution();
     f.clock.AdvanceSeconds(seconds);
     if (finish == HintAfterSolve) {
@@ -89,19 +92,20 @@ void EndGameTest::endings() {
         if (finish == Typed) {
             f.Type(last, solution[last - 1]);
         } else if (finish == RightButtonMenu) {
-            w.RightClickHelp = true;
+            g.SetRightClickHelp(true);
             f.menus.choices = {QString(QChar(solution[last - 1]))};
             QTest::mouseClick(w.Cell(last), Qt::RightButton);
         } else {
             f.dialogs.yesNoFallback = true;
             QTest::mouseClick(w.btnHint(), Qt::LeftButton);
         }
-        QCOMPARE(w.board().GridString(), solution);
+        QCOMPARE(g.board().GridString(), solution);
     }
     QCOMPARE(f.ScoreLines(0), scores);
     QCOMPARE(f.dialogs.Messages().count(QStringLiteral("Bravo ...")), scores.size());
     QCOMPARE(f.dialogs.Texts(ShownBox::Kind::Modal).size(), scores.size());
-    QVERIFY(!w.ClockRuns());
+    QVERIFY(!g.ClockRuns());
+    QCOMPARE(f.ViewMismatch(), QString());
 }
 
 QTEST_MAIN(EndGameTest)

@@ -30,8 +30,8 @@ int FirstGiven(const Board& b) {
         if (b.IsLocked(k)) return k;
     return 0;
 }
-QString Cap(const frmSOLVER& w, int k) {
-    return w.Cell(k)->Caption();
+QString Cap(const Game& g, int k) {
+    return QString::fromStdString(g.board().Text(k));
 }
 } // namespace
 
@@ -56,7 +56,8 @@ private slots:
 void PlayTest::conflictingSymbolIsRefused() {
     GameFixture f;
     frmSOLVER& w = f.Start();
-    const auto [cell, symbol] = ConflictingEntry(w.board());
+    Game& g = w.game();
+    const auto [cell, symbol] = ConflictingEntry(g.board());
     QVERIFY(cell > 0);
     f.Type(cell, symbol);
     QCOMPARE(
@@ -65,48 +66,53 @@ void PlayTest::conflictingSymbolIsRefused() {
             QStringLiteral("Le chiffre %1 ne peut pas se placer là ... \r\n").arg(QChar(symbol))});
     QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Sudoku Voltane"));
     QCOMPARE(f.dialogs.shown[0].icon, MessageIcon::Information);
-    QCOMPARE(Cap(w, cell), QString());
-    QCOMPARE(w.Cell(cell)->ForeColor(), kColourBlack);
+    QCOMPARE(Cap(g, cell), QString());
+    QCOMPARE(g.board().Colour(cell), kColourBlack);
+    QCOMPARE(f.ViewMismatch(), QString());
 }
 
 void PlayTest::acceptedSymbolStaysAndFocusMoves() {
     GameFixture f;
     frmSOLVER& w = f.Start();
+    Game& g = w.game();
     const std::string solution = f.Solution();
     // An empty cell followed by another empty cell, so the focus has somewhere to go.
     int cell = 0;
     for (int k : f.EmptyCells())
-        if (k < 81 && w.board().Text(k + 1).empty()) {
+        if (k < 81 && g.board().Text(k + 1).empty()) {
             cell = k;
             break;
         }
     QVERIFY(cell > 0);
     f.Type(cell, solution[cell - 1]);
     QVERIFY(f.dialogs.shown.empty());
-    QCOMPARE(Cap(w, cell), QString(QChar(solution[cell - 1])));
-    QCOMPARE(w.Selection(), cell);
+    QCOMPARE(Cap(g, cell), QString(QChar(solution[cell - 1])));
+    QCOMPARE(g.Selection(), cell);
     QVERIFY(w.Curseur()->isVisible());
     QCOMPARE(w.Curseur()->pos(), w.Cell(cell)->pos());
     QCOMPARE(QApplication::focusWidget(), w.Cell(cell + 1));
+    QCOMPARE(f.ViewMismatch(), QString());
 }
 
 void PlayTest::sixteenBySixteenEntries() {
     GameFixture f;
     f.store.SaveSetting(QStringLiteral("Options"), QStringLiteral("Griller"), 1);
     frmSOLVER& w = f.Start();
+    Game& g = w.game();
     const std::string solution = f.Solution();
     int letterCell = 0;
     for (int k : f.EmptyCells())
         if (solution[k - 1] == 'A') letterCell = k;
     QVERIFY(letterCell > 0);
     f.Type(letterCell, 'a');
-    QCOMPARE(Cap(w, letterCell), QStringLiteral("A"));
+    QCOMPARE(Cap(g, letterCell), QStringLiteral("A"));
 
     const int other = f.EmptyCells().front();
     f.Type(other, ':');
-    QCOMPARE(Cap(w, other), QString());
-    QCOMPARE(w.Cell(other)->ForeColor(), kColourBlue);
+    QCOMPARE(Cap(g, other), QString());
+    QCOMPARE(g.board().Colour(other), kColourBlue);
     QVERIFY(f.dialogs.shown.empty());
+    QCOMPARE(f.ViewMismatch(), QString());
 }
 
 void PlayTest::typingIgnored_data() {
@@ -120,76 +126,81 @@ void PlayTest::typingIgnored() {
     QFETCH(QString, situation);
     GameFixture f;
     frmSOLVER& w = f.Start();
-    const std::string before = w.board().GridString();
+    Game& g = w.game();
+    const std::string before = g.board().GridString();
     if (situation == "letter") {
         f.Type(f.EmptyCells().front(), 'A');
     } else if (situation == "locked") {
-        const int given = FirstGiven(w.board());
-        f.Type(given, w.board().Text(given)[0] == '1' ? '2' : '1');
+        const int given = FirstGiven(g.board());
+        f.Type(given, g.board().Text(given)[0] == '1' ? '2' : '1');
     } else {
-        w.StopClock();
+        g.StopClock();
         f.Type(f.EmptyCells().front(), f.Solution()[f.EmptyCells().front() - 1]);
     }
-    QCOMPARE(w.board().GridString(), before);
+    QCOMPARE(g.board().GridString(), before);
     QVERIFY(f.dialogs.shown.empty());
 }
 
 void PlayTest::arrowsAndDelete() {
     GameFixture f;
     frmSOLVER& w = f.Start();
+    Game& g = w.game();
     const int cell = f.EmptyCells().at(3);
     // No selection yet: the keys start from the focused cell.
     QTest::keyClick(w.Cell(cell), Qt::Key_Right);
-    QCOMPARE(w.Selection(), cell + 1);
+    QCOMPARE(g.Selection(), cell + 1);
     QCOMPARE(QApplication::focusWidget(), w.Cell(cell + 1));
 
     QTest::mouseClick(w.Cell(cell), Qt::LeftButton);
-    QCOMPARE(w.Selection(), cell);
+    QCOMPARE(g.Selection(), cell);
     QVERIFY(w.Curseur()->isVisible());
     QTest::keyClick(w.Cell(cell), Qt::Key_Left);
-    QCOMPARE(w.Selection(), cell - 1);
+    QCOMPARE(g.Selection(), cell - 1);
     QCOMPARE(w.Curseur()->pos(), w.Cell(cell - 1)->pos());
 
     // Delete empties a player's cell...
     f.Type(cell, f.Solution()[cell - 1]);
-    QVERIFY(!Cap(w, cell).isEmpty());
+    QVERIFY(!Cap(g, cell).isEmpty());
     QTest::keyClick(w.Cell(cell), Qt::Key_Delete);
-    QCOMPARE(Cap(w, cell), QString());
+    QCOMPARE(Cap(g, cell), QString());
     // ...but leaves a given, which could never be typed back into its locked cell.
-    const int given = FirstGiven(w.board());
-    const QString symbol = Cap(w, given);
+    const int given = FirstGiven(g.board());
+    const QString symbol = Cap(g, given);
     QTest::keyClick(w.Cell(given), Qt::Key_Delete);
-    QCOMPARE(Cap(w, given), symbol);
-    QCOMPARE(w.Cell(given)->ForeColor(), kColourRed);
+    QCOMPARE(Cap(g, given), symbol);
+    QCOMPARE(g.board().Colour(given), kColourRed);
+    QCOMPARE(f.ViewMismatch(), QString());
 }
 
 void PlayTest::rightButtonMenu() {
     GameFixture f;
     frmSOLVER& w = f.Start();
+    Game& g = w.game();
     const int cell = f.EmptyCells().front();
     // Off (as after every start): no menu.
     QTest::mouseClick(w.Cell(cell), Qt::RightButton);
     QVERIFY(f.menus.shown.empty());
 
-    w.RightClickHelp = true;
-    const std::string cand = w.CellCandidates(cell);
+    g.SetRightClickHelp(true);
+    const std::string cand = g.board().CellCandidates(cell);
     const QString first = QString(QChar(cand[0]));
     f.menus.choices = {first, first};
     QTest::mouseClick(w.Cell(cell), Qt::RightButton);
     QCOMPARE(f.menus.shown.back(), w.pop().mnuPopup);
-    QCOMPARE(w.PopupCell, cell);
+    QCOMPARE(g.PopupCell(), cell);
     for (int k = 0; k <= 9; ++k)
         QCOMPARE(w.pop().PopupEntryVisible(k),
                  k > 0 && cand.find(char('0' + k)) != std::string::npos);
-    QCOMPARE(Cap(w, cell), first);
+    QCOMPARE(Cap(g, cell), first);
+    QCOMPARE(f.ViewMismatch(), QString());
 
     // The symbol in the cell carries the check mark; choosing it again empties the cell.
     QTest::mouseClick(w.Cell(cell), Qt::RightButton);
     QVERIFY(w.pop().PopupEntryChecked(cand[0] - '0'));
-    QCOMPARE(Cap(w, cell), QString());
+    QCOMPARE(Cap(g, cell), QString());
 
     // A cell whose row, column and block use every symbol gets the two-line error instead.
-    Board& b = w.board();
+    Board& b = g.board();
     const int rowStart = (cell - 1) / 9 * 9 + 1;
     std::string used;
     for (int j = rowStart; j < rowStart + 9; ++j) used += b.Text(j);
@@ -213,17 +224,18 @@ void PlayTest::rightButtonMenu() {
 void PlayTest::hint() {
     GameFixture f;
     frmSOLVER& w = f.Start();
+    Game& g = w.game();
     const std::string solution = f.Solution();
-    const QString before = QString::fromStdString(w.board().GridString());
+    const QString before = QString::fromStdString(g.board().GridString());
 
     f.dialogs.yesNoAnswers = {false, true};
     QTest::mouseClick(w.btnHint(), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(w.board().GridString()), before);
+    QCOMPARE(QString::fromStdString(g.board().GridString()), before);
 
     QTest::mouseClick(w.btnHint(), Qt::LeftButton);
-    const int k = w.Selection();
+    const int k = g.Selection();
     QVERIFY(k > 0);
-    QCOMPARE(w.board().Text(k), std::string(1, solution[k - 1]));
+    QCOMPARE(g.board().Text(k), std::string(1, solution[k - 1]));
     QCOMPARE(w.Curseur()->pos(), w.Cell(k)->pos());
     const QString question = QStringLiteral("Ligne %1 Colonne %2 devrait être %3\r\n\r\n"
                                             "Placer ce nunméro ?")
@@ -231,8 +243,9 @@ void PlayTest::hint() {
                                  .arg((k - 1) % 9 + 1)
                                  .arg(QChar(solution[k - 1]));
     QCOMPARE(f.dialogs.Questions(), QStringList(2, question));
-    QVERIFY(w.ClockRuns());
+    QVERIFY(g.ClockRuns());
     QVERIFY(w.SB()->isHidden());
+    QCOMPARE(f.ViewMismatch(), QString());
 }
 
 void PlayTest::solve_data() {
@@ -257,105 +270,111 @@ void PlayTest::solve() {
     f.store.SaveSetting(QStringLiteral("Niveau"), QStringLiteral("Level"), level);
     if (guessing) f.store.SaveSetting(QStringLiteral("Options"), QStringLiteral("AideResol"), -1);
     frmSOLVER& w = f.Start();
-    const std::string givens = w.board().GridString();
+    Game& g = w.game();
+    const std::string givens = g.board().GridString();
     // A player's entry first: it goes, and the solution comes back blue.
     const int typed = f.EmptyCells().front();
-    w.board().SetText(typed, "1");
+    g.board().SetText(typed, "1");
     f.clock.AdvanceSeconds(30);
-    w.Timer2_Timer();
+    g.Tick();
 
     QTest::mouseClick(w.cmdSOLVE(), Qt::LeftButton);
     QCOMPARE(f.dialogs.Messages(), message.isEmpty() ? QStringList() : QStringList{message});
     bool allFilled = true;
-    for (int k = 1; k <= w.board().CellCount(); ++k) {
+    for (int k = 1; k <= g.board().CellCount(); ++k) {
         const bool given = givens[k - 1] != '0';
-        QCOMPARE(w.board().Colour(k), given ? kColourRed : kColourBlue);
-        if (given) QCOMPARE(w.board().Text(k), std::string(1, givens[k - 1]));
-        allFilled = allFilled && !w.board().Text(k).empty();
+        QCOMPARE(g.board().Colour(k), given ? kColourRed : kColourBlue);
+        if (given) QCOMPARE(g.board().Text(k), std::string(1, givens[k - 1]));
+        allFilled = allFilled && !g.board().Text(k).empty();
     }
     QCOMPARE(allFilled, message.isEmpty());
-    if (message.isEmpty()) QCOMPARE(w.board().GridString(), f.Solution());
-    QVERIFY(!w.ClockRuns());
-    QCOMPARE(w.lTemps()->Caption(), QStringLiteral("00:00"));
-    QCOMPARE(w.Selection(), 0);
-    QVERIFY(w.btnHint()->isEnabled());
+    if (message.isEmpty()) QCOMPARE(g.board().GridString(), f.Solution());
+    QVERIFY(!g.ClockRuns());
+    QCOMPARE(g.ClockText(), QStringLiteral("00:00"));
+    QCOMPARE(g.Selection(), 0);
+    QVERIFY(g.Playable());
     QVERIFY(f.ScoreLines(level).isEmpty());
+    QCOMPARE(f.ViewMismatch(), QString());
 }
 
 void PlayTest::levelLabelAndCreate() {
     GameFixture f;
     frmSOLVER& w = f.Start();
+    Game& g = w.game();
     f.clock.AdvanceSeconds(40);
 
     f.menus.choices = {QStringLiteral("Moyen")};
     QTest::mouseClick(w.LevLabel(), Qt::LeftButton);
     QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);
-    QCOMPARE(w.CurrentLevel, 2);
-    QCOMPARE(w.LevLabel()->Caption(), QStringLiteral("Niveau : Moyen"));
+    QCOMPARE(g.CurrentLevel(), 2);
+    QCOMPARE(g.LevelCaption(), QStringLiteral("Niveau : Moyen"));
     QCOMPARE(f.store.GetInt(QStringLiteral("Niveau"), QStringLiteral("Level"), -1), 2);
-    QCOMPARE(w.board().GridString().find_first_not_of("0") != std::string::npos, true);
-    w.Timer2_Timer();
-    QCOMPARE(w.lTemps()->Caption(), QStringLiteral("00:00")); // the clock began again
+    QCOMPARE(g.board().GridString().find_first_not_of("0") != std::string::npos, true);
+    g.Tick();
+    QCOMPARE(g.ClockText(), QStringLiteral("00:00")); // the clock began again
+    QCOMPARE(f.ViewMismatch(), QString());
 
     // Dismissed: nothing created, the clock still starts again from zero.
-    const std::string board = w.board().GridString();
+    const std::string board = g.board().GridString();
     f.clock.AdvanceSeconds(40);
     QTest::mouseClick(w.LevLabel(), Qt::LeftButton);
-    QCOMPARE(w.board().GridString(), board);
-    QVERIFY(w.ClockRuns());
-    w.Timer2_Timer();
-    QCOMPARE(w.lTemps()->Caption(), QStringLiteral("00:00"));
+    QCOMPARE(g.board().GridString(), board);
+    QVERIFY(g.ClockRuns());
+    g.Tick();
+    QCOMPARE(g.ClockText(), QStringLiteral("00:00"));
 
     // Créer: a new puzzle of the current level, no menu, no selection.
     const size_t menus = f.menus.shown.size();
     QTest::mouseClick(w.Cell(f.EmptyCells().front()), Qt::LeftButton);
     QTest::mouseClick(w.BtnCreate(), Qt::LeftButton);
     QCOMPARE(f.menus.shown.size(), menus);
-    QCOMPARE(w.CurrentLevel, 2);
-    QCOMPARE(w.Selection(), 0);
+    QCOMPARE(g.CurrentLevel(), 2);
+    QCOMPARE(g.Selection(), 0);
     QVERIFY(!w.Curseur()->isVisible());
 
     // A label naming no level: Créer asks for one.
-    w.LevLabel()->SetCaption(QStringLiteral("Niveau : "));
+    g.SetLevelLine(QStringLiteral("Niveau : ")); // as a puzzle file with no level leaves it
     f.menus.choices = {QStringLiteral("Facile")};
     QTest::mouseClick(w.BtnCreate(), Qt::LeftButton);
     QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);
-    QCOMPARE(w.CurrentLevel, 0);
-    QVERIFY(w.ClockRuns());
+    QCOMPARE(g.CurrentLevel(), 0);
+    QVERIFY(g.ClockRuns());
+    QCOMPARE(f.ViewMismatch(), QString());
 }
 
 void PlayTest::resetThenClear() {
     GameFixture f;
     frmSOLVER& w = f.Start();
-    const std::string givens = w.board().GridString();
+    Game& g = w.game();
+    const std::string givens = g.board().GridString();
     const int cell = f.EmptyCells().front();
     f.Type(cell, f.Solution()[cell - 1]);
     f.clock.AdvanceSeconds(75);
-    w.Timer2_Timer();
+    g.Tick();
 
     QTest::mouseClick(w.btnReset(), Qt::LeftButton);
-    QCOMPARE(w.board().GridString(), givens);
+    QCOMPARE(g.board().GridString(), givens);
     for (int k = 1; k <= 81; ++k)
-        QCOMPARE(w.board().Colour(k), givens[k - 1] != '0' ? kColourRed : kColourBlue);
-    QCOMPARE(w.lTemps()->Caption(), QStringLiteral("00:00"));
-    QVERIFY(w.ClockRuns());
-    QCOMPARE(w.Selection(), 0);
+        QCOMPARE(g.board().Colour(k), givens[k - 1] != '0' ? kColourRed : kColourBlue);
+    QCOMPARE(g.ClockText(), QStringLiteral("00:00"));
+    QVERIFY(g.ClockRuns());
+    QCOMPARE(g.Selection(), 0);
+    QCOMPARE(f.ViewMismatch(), QString());
 
     QTest::mouseClick(w.cmdCLEAR(), Qt::LeftButton);
-    QVERIFY(!w.HasData());
-    for (int k = 1; k <= 81; ++k) QVERIFY(w.board().IsLocked(k));
-    for (isButton* b :
-         {w.BtnSave(), w.btnHint(), w.cmdSOLVE(), w.cmdCLEAR(), w.btnReset(), w.btnPrint()})
-        QVERIFY(!b->isEnabled());
+    QVERIFY(!g.board().HasData());
+    for (int k = 1; k <= 81; ++k) QVERIFY(g.board().IsLocked(k));
+    QVERIFY(!g.Playable());
+    QCOMPARE(f.ViewMismatch(), QString());
     QVERIFY(w.BtnCreate()->isEnabled());
     // The focus leaves the button it disabled, but not for the name box: a key typed next
     // must not rename the player.
     QVERIFY(QApplication::focusWidget() != w.NomJoueur());
     QTest::keyClicks(QApplication::focusWidget(), "5");
     QCOMPARE(w.NomJoueur()->text(), QStringLiteral("tester"));
-    QVERIFY(!w.ClockRuns());
-    QCOMPARE(w.lTemps()->Caption(), QStringLiteral("00:00"));
-    w.mnuPrintThis_Click();
+    QVERIFY(!g.ClockRuns());
+    QCOMPARE(g.ClockText(), QStringLiteral("00:00"));
+    w.pop().mnuPrintThis->trigger(); // "Ce puzzle" of the print menu
     QCOMPARE(f.dialogs.Messages(), QStringList{QStringLiteral("Il n'y a rien à imprimer")});
     QCOMPARE(f.dialogs.shown.back().icon, MessageIcon::NoIcon);
 }

@@ -58,11 +58,12 @@ void StartupTest::firstPuzzleOnEmptyStore() {
     GameFixture f;
     if (griller) f.store.SaveSetting(QStringLiteral("Options"), QStringLiteral("Griller"), griller);
     frmSOLVER& w = f.Start();
+    Game& g = w.game();
 
     QCOMPARE(w.size(), QSize(747, 582));
     QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(w.windowTitle(), QStringLiteral("Sudoku Voltane"));
-    QCOMPARE(w.board().CellCount(), cells);
+    QCOMPARE(g.board().CellCount(), cells);
     QCOMPARE(w.Cell(1)->geometry(), firstCell);
     QCOMPARE(w.Cell(cells)->geometry(), lastCell);
     const QRect sb = w.SB()->geometry();
@@ -77,18 +78,16 @@ void StartupTest::firstPuzzleOnEmptyStore() {
     const auto clues = std::count_if(book.begin(), book.end(), [](char c) { return c != '0'; });
     int givens = 0;
     for (int k = 1; k <= cells; ++k) {
-        const bool given = !w.board().Text(k).empty();
+        const bool given = !g.board().Text(k).empty();
         givens += given;
-        QCOMPARE(w.board().Colour(k), given ? kColourRed : kColourBlack);
-        QCOMPARE(w.Cell(k)->Caption(), QString::fromStdString(w.board().Text(k)));
-        QCOMPARE(w.Cell(k)->ForeColor(), w.board().Colour(k));
+        QCOMPARE(g.board().Colour(k), given ? kColourRed : kColourBlack);
     }
     QCOMPARE(givens, clues);
-    QCOMPARE(w.InitialGrid, w.board().GridString());
-    QCOMPARE(w.LevLabel()->Caption(), QStringLiteral("Niveau : Facile"));
-    QCOMPARE(w.CurrentLevel, 0);
-    for (isButton* b : {w.BtnCreate(), w.btnLoad(), w.BtnSave(), w.btnOptions(), w.btnPrint(),
-                        w.mnuHelp(), w.btnReset(), w.btnHint(), w.cmdSOLVE(), w.cmdCLEAR()})
+    QCOMPARE(g.InitialGrid(), g.board().GridString());
+    QCOMPARE(g.LevelCaption(), QStringLiteral("Niveau : Facile"));
+    QCOMPARE(g.CurrentLevel(), 0);
+    QVERIFY(g.Playable());
+    for (isButton* b : {w.BtnCreate(), w.btnLoad(), w.btnOptions(), w.mnuHelp()})
         QVERIFY2(b->isEnabled(), qPrintable(b->Caption()));
     QCOMPARE(w.BtnCreate()->Caption(), QStringLiteral("Créer"));
     QCOMPARE(w.cmdCLEAR()->Caption(), QStringLiteral("Vider la grille"));
@@ -96,19 +95,20 @@ void StartupTest::firstPuzzleOnEmptyStore() {
     QCOMPARE(w.Minimiser()->toolTip(), QStringLiteral("Minimiser"));
     QCOMPARE(w.BtnUrl()->toolTip(), QStringLiteral("Site de l'auteur"));
     QCOMPARE(w.FileFilter(), QStringLiteral("Fichiers de Sudoku Voltane|*.suf"));
-    QVERIFY(w.ClockRuns());
-    QCOMPARE(w.lTemps()->Caption(), QStringLiteral("00:00"));
-    QCOMPARE(w.Selection(), 0);
+    QVERIFY(g.ClockRuns());
+    QCOMPARE(g.ClockText(), QStringLiteral("00:00"));
+    QCOMPARE(g.Selection(), 0);
     QVERIFY(!w.Curseur()->isVisible());
     QVERIFY(!w.BP()->isVisible());
-    QVERIFY(!w.RightClickHelp);
-    QVERIFY(!w.model().AllowGuessing);
+    QVERIFY(!g.RightClickHelp());
+    QVERIFY(!g.model().AllowGuessing);
     QVERIFY(f.dialogs.shown.empty());
     QCOMPARE(f.store.GetSetting(QStringLiteral("Niveau"), QStringLiteral("Level")),
              QStringLiteral("0"));
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(w.pop().mnuLev[i]->text(), QString::fromStdString(w.creator().LevelLabels[i]));
+        QCOMPARE(w.pop().mnuLev[i]->text(), QString::fromStdString(g.creator().LevelLabels[i]));
     QCOMPARE(w.pop().mnuLev[6]->text(), QStringLiteral("Très très dur"));
+    QCOMPARE(f.ViewMismatch(), QString());
 }
 
 void StartupTest::secondCopyBuildsNothing() {
@@ -196,28 +196,30 @@ void StartupTest::storedPlaceAndLevel() {
     if (!level.isEmpty())
         f.store.SaveSetting(QStringLiteral("Niveau"), QStringLiteral("Level"), level);
     frmSOLVER& w = f.Start(false);
+    Game& g = w.game();
     if (centred) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         place = QPoint(screen.left() + (screen.width() - 747) / 2,
                        screen.top() + (screen.height() - 582) / 2);
     }
     QCOMPARE(w.pos(), place);
-    QCOMPARE(w.CurrentLevel, expectedLevel);
-    QCOMPARE(w.LevLabel()->Caption(), label);
-    QVERIFY(w.board().HasData());
+    QCOMPARE(g.CurrentLevel(), expectedLevel);
+    QCOMPARE(g.LevelCaption(), label);
+    QVERIFY(g.board().HasData());
 }
 
 void StartupTest::levelWithoutPuzzleLeavesLockedBoard() {
     GameFixture f;
     f.store.SaveSetting(QStringLiteral("Niveau"), QStringLiteral("Level"), 6);
     frmSOLVER& w = f.Start();
+    Game& g = w.game();
     QCOMPARE(f.dialogs.Messages(), QStringList{"Il n'existe pas de puzzle pour ce niveau"});
-    QVERIFY(!w.board().HasData());
-    for (int k = 1; k <= w.board().CellCount(); ++k) QVERIFY(w.board().IsLocked(k));
-    QVERIFY(!w.BtnSave()->isEnabled());
-    QVERIFY(!w.btnHint()->isEnabled());
+    QVERIFY(!g.board().HasData());
+    for (int k = 1; k <= g.board().CellCount(); ++k) QVERIFY(g.board().IsLocked(k));
+    QVERIFY(!g.Playable());
     QVERIFY(w.BtnCreate()->isEnabled());
-    QVERIFY(w.ClockRuns());
+    QCOMPARE(f.ViewMismatch(), QString());
+    QVERIFY(g.ClockRuns());
 }
 
 void StartupTest::playerName_data() {
@@ -258,13 +260,14 @@ void StartupTest::playerName() {
 void StartupTest::quitQuestion() {
     GameFixture f;
     frmSOLVER& w = f.Start(false);
+    Game& g = w.game();
     w.move(200, 100);
     QSignalSpy quit(&w, &frmSOLVER::QuitRequested);
 
     f.dialogs.yesNoAnswers = {false, true};
     QTest::mouseClick(w.Quitter(), Qt::LeftButton);
     QCOMPARE(quit.count(), 0);
-    QVERIFY(w.ClockRuns());
+    QVERIFY(g.ClockRuns());
     QVERIFY(f.store.GetSetting(QStringLiteral("Settings"), QStringLiteral("Left")).isNull());
 
     QTest::mouseClick(w.Quitter(), Qt::LeftButton);

@@ -1,25 +1,15 @@
 #pragma once
 // The board as the player sees it: the symbol and the text colour of every cell. The board is
 // the game's state while playing; the solver model is refilled from it when a hint or a
-// solution is asked. Plain C++ so the rules can be checked without any widget.
+// solution is asked. Plain C++ so the rules can be checked without any widget. A cell's text
+// is empty or one character.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/Colours.h"
+
 namespace sv {
-
-// Text colours, 0x00BBGGRR. Red marks a locked cell (a given, or any cell of a cleared
-// board); blue and black mark the player's cells.
-inline constexpr int kColourRed = 255;
-inline constexpr int kColourBlue = 16711680;
-inline constexpr int kColourBlack = 0;
-
-// Pixel rectangle of a cell inside the main window.
-struct CellPlace {
-    int left = 0;
-    int top = 0;
-    int size = 0;
-};
 
 // Keys the board reacts to besides symbols (the push buttons pass on only these).
 enum class BoardKey { Left, Up, Right, Down, Delete };
@@ -53,14 +43,14 @@ public:
     // The board row by row, "0" for an empty cell.
     std::string GridString() const;
 
-    // Where the cell sits in the main window.
-    CellPlace Place(int index) const;
+    // The cell after `index` in reading order; the last cell is followed by the first.
+    int NextCell(int index) const { return index == CellCount() ? 1 : index + 1; }
     // The selection after `key` when cell `selected` is selected (Delete leaves it).
     int MoveSelection(int selected, BoardKey key) const;
     // The character a typed key puts into a cell, or 0 when this board size ignores the key.
     char AcceptedKey(char typed) const;
 
-    // Called after a cell's text or colour changed (the view redraws that cell).
+    // Called after a cell's text or colour changed (the game announces it to the view).
     std::function<void(int index)> onCellChanged;
 
 private:

@@ -1,4 +1,4 @@
-#include "window/GameClock.h"
+#include "game/GameClock.h"
 
 namespace sv {
 

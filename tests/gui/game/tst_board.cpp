@@ -1,8 +1,8 @@
-// The board's rules without widgets: candidates, key maps, moves, places; and the clock text.
+// The board's rules without widgets: candidates, key maps, moves; and the clock text.
 #include <QTest>
 
-#include "window/Board.h"
-#include "window/GameClock.h"
+#include "game/Board.h"
+#include "game/GameClock.h"
 
 using namespace sv;
 
@@ -23,8 +23,6 @@ private slots:
     void moves();
     void candidates_data();
     void candidates();
-    void places_data();
-    void places();
     void clockText_data();
     void clockText();
 };
@@ -118,26 +116,6 @@ void BoardTest::candidates() {
     QCOMPARE(QString::fromStdString(board.CellCandidates(cell)), expected);
 }
 
-void BoardTest::places_data() {
-    QTest::addColumn<int>("blockSize");
-    QTest::addColumn<int>("cell");
-    QTest::addColumn<QRect>("place");
-    QTest::newRow("9x9 first") << 3 << 1 << QRect(185, 120, 40, 40);
-    QTest::newRow("9x9 after a block gap") << 3 << 4 << QRect(185 + 3 * 40 + 10, 120, 40, 40);
-    QTest::newRow("9x9 last") << 3 << 81 << QRect(525, 460, 40, 40);
-    QTest::newRow("16x16 first") << 4 << 1 << QRect(165, 120, 24, 24);
-    QTest::newRow("16x16 row 5 column 5")
-        << 4 << 4 * 16 + 5 << QRect(165 + 4 * 24 + 10, 120 + 4 * 24 + 10, 24, 24);
-}
-
-void BoardTest::places() {
-    QFETCH(int, blockSize);
-    QFETCH(int, cell);
-    QFETCH(QRect, place);
-    const CellPlace p = Board(blockSize).Place(cell);
-    QCOMPARE(QRect(p.left, p.top, p.size, p.size), place);
-}
-
 void BoardTest::clockText_data() {
     QTest::addColumn<qint64>("ms");
     QTest::addColumn<QString>("text");
@@ -155,5 +133,5 @@ void BoardTest::clockText() {
     QCOMPARE(ClockText(ms), text);
 }
 
-QTEST_MAIN(BoardTest)
+QTEST_GUILESS_MAIN(BoardTest)
 #include "tst_board.moc"

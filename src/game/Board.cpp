@@ -1,14 +1,8 @@
-#include "window/Board.h"
+#include "game/Board.h"
+
+#include "solver/Symbols.h"
 
 namespace sv {
-
-namespace {
-constexpr const char* kAllSymbols = "123456789ABCDEFG";
-constexpr int kFirstCellLeft9 = 185;
-constexpr int kFirstCellLeft16 = 165;
-constexpr int kFirstCellTop = 120;
-constexpr int kBlockGap = 10;
-} // namespace
 
 Board::Board(int blockSize) {
     Resize(blockSize);
@@ -17,7 +11,7 @@ Board::Board(int blockSize) {
 void Board::Resize(int blockSize) {
     blockSize_ = blockSize == 4 ? 4 : 3;
     gridSize_ = blockSize_ * blockSize_;
-    symbols_.assign(kAllSymbols, gridSize_);
+    symbols_.assign(kAllSymbols.substr(0, gridSize_));
     cells_.assign(CellCount() + 1, Cell{});
 }
 
@@ -85,15 +79,6 @@ std::string Board::GridString() const {
     g.reserve(CellCount());
     for (int i = 1; i <= CellCount(); ++i) g += cells_[i].text.empty() ? "0" : cells_[i].text;
     return g;
-}
-
-CellPlace Board::Place(int index) const {
-    const int size = blockSize_ == 3 ? 40 : 24;
-    const int firstLeft = blockSize_ == 3 ? kFirstCellLeft9 : kFirstCellLeft16;
-    const int r = (index - 1) / gridSize_;
-    const int c = (index - 1) % gridSize_;
-    return {firstLeft + size * c + kBlockGap * (c / blockSize_),
-            kFirstCellTop + size * r + kBlockGap * (r / blockSize_), size};
 }
 
 int Board::MoveSelection(int s, BoardKey key) const {

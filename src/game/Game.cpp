@@ -1,0 +1,104 @@
+// The game's state and its announcements: construction, the level caption, the playable
+// state, the clock and the selection; and the seam the solver and the creator talk through.
+#include "game/Game.h"
+
+#include "game/GameClock.h"
+
+namespace sv {
+
+Game::Game(GameUi& ui, Clock& clock, RandomSource& random)
+    : ui_(ui), clock_(clock), seam_(*this), model_(&seam_), creator_(model_, seam_, random) {
+    board_.onCellChanged = [this](int index) { emit CellChanged(index); };
+}
+
+void Game::ChooseLevel(int level) {
+    const QString name = QString::fromStdString(creator_.LevelLabels[level]);
+    SetLevelCaption(levelPrefix_ + name, !name.trimmed().isEmpty());
+    currentLevel_ = level;
+}
+
+void Game::SetLevelLine(const QString& line) {
+    // The line is whatever the file held: the part after its first ":" names the level.
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    const QString name = (colon < 0 ? line : line.mid(colon + 1)).trimmed();
+    SetLevelCaption(line, !name.isEmpty());
+}
+
+void Game::SetLevelCaption(const QString& caption, bool chosen) {
+    levelChosen_ = chosen;
+    if (caption == levelCaption_) return;
+    levelCaption_ = caption;
+    emit LevelCaptionChanged(levelCaption_);
+}
+
+void Game::SetPlayable(bool on) {
+    if (on == playable_) return;
+    playable_ = on;
+    emit PlayableChanged(playable_);
+}
+
+void Game::StartClock() {
+    MarkGameStart();
+    clockRuns_ = true;
+    emit ClockStarted();
+}
+
+void Game::StopClock() {
+    if (!clockRuns_) return;
+    clockRuns_ = false;
+    emit ClockStopped();
+}
+
+void Game::ShowZero() {
+    SetClockText(QStringLiteral("00:00"));
+}
+
+void Game::MarkGameStart() {
+    gameStartMs_ = clock_.NowMs();
+}
+
+void Game::Tick() {
+    if (clockRuns_) SetClockText(sv::ClockText(clock_.NowMs() - gameStartMs_));
+}
+
+void Game::SetClockText(const QString& text) {
+    if (text == clockText_) return;
+    clockText_ = text;
+    emit ClockTextChanged(clockText_);
+}
+
+void Game::SetSelection(int index) {
+    if (index == selection_) return;
+    selection_ = index;
+    emit SelectionChanged(selection_);
+}
+
+void Game::Seam::ShowStatus(const std::string& text) {
+    game_.ui_.ShowStatus(QString::fromStdString(text));
+}
+
+void Game::Seam::HideStatus() {
+    game_.ui_.HideStatus();
+}
+
+void Game::Seam::PumpMessages() {
+    game_.ui_.PumpMessages();
+}
+
+void Game::Seam::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
+    game_.ui_.ShowMessage(QString::fromStdString(text), QString::fromStdString(title), icon);
+}
+
+bool Game::Seam::AskYesNo(const std::string& text, const std::string& title) {
+    return game_.ui_.AskYesNo(QString::fromStdString(text), QString::fromStdString(title));
+}
+
+bool Game::Seam::BoardHasEmptyCell() {
+    return !game_.board_.IsComplete();
+}
+
+void Game::Seam::StopClock() {
+    game_.StopClock();
+}
+
+} // namespace sv

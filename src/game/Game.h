@@ -1,0 +1,194 @@
+#pragma once
+// One game as the player plays it: the board, the grid model the solver works on, the puzzle
+// creator, the level, the clock, whether the board may be played, the selected cell and the
+// right-button help. The game's rules live here so they can be checked without a window; the
+// main window shows this state and turns the player's clicks and keys into calls. Every change
+// is announced by a signal, and the window follows.
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "creator/Creator.h"
+#include "game/Board.h"
+#include "game/GameUi.h"
+#include "solver/Sudoku.h"
+#include "solver/WindowSeam.h"
+
+namespace sv {
+
+class Clock;
+class RandomSource;
+
+class Game : public QObject {
+    Q_OBJECT
+public:
+    // `ui` shows the status strip and the boxes the rules raise, `clock` times the game and
+    // `random` feeds the creator. Nothing is read or built yet: see SetupBoard and DealPuzzle.
+    Game(GameUi& ui, Clock& clock, RandomSource& random);
+
+    Board& board() { return board_; }
+    const Board& board() const { return board_; }
+    // The grid model the solver, the hints and the creator refill; its BlockSize is the size
+    // the next SetupBoard builds, its AllowGuessing the player's option.
+    Sudoku& model() { return model_; }
+    const Sudoku& model() const { return model_; }
+    Creator& creator() { return creator_; }
+    const Creator& creator() const { return creator_; }
+
+    // ---- Dealing and refilling the board
+    // The grid model's geometry for its BlockSize and a board of that size, every cell empty
+    // and locked. Announced by BoardRebuilt.
+    void SetupBoard();
+    // The grid model emptied; every cell empty and locked.
+    void ClearField();
+    // The board cleared, then a new puzzle of `level`, scrambled once more, dealt onto it:
+    // givens red and locked, the other cells empty and black; InitialGrid is that puzzle and
+    // the grid model holds it. False when the creator had none (it has said why): the board
+    // stays empty and locked and nothing else changes.
+    bool DealPuzzle(int level);
+    // The puzzle back as it was dealt: InitialGrid's symbols red and locked, its "0" cells
+    // empty and blue; cells past its end stay empty and locked. The grid model holds it.
+    void ResetBoard();
+    // The solver's answer shown on the board: the grid model is refilled from the board (empty
+    // cells turn blue) and solved; a failure ends a complete board's game, else it is
+    // explained. Every cell the solver decided then shows its symbol.
+    void Solve();
+    // One hint: cells holding a non-symbol are emptied and turned blue, the grid model is
+    // refilled from the board, and the solver asks before placing one symbol. Returns the cell
+    // filled, which becomes the selection, or 0.
+    int GiveHint();
+
+    // ---- The player's hand on the board
+    // A symbol may be typed: the board is playable and the clock runs.
+    bool TypingAllowed() const { return playable_ && clockRuns_; }
+    // Puts the symbol a typed key stands for into cell `index`; false (nothing changed) when
+    // this grid size ignores the key or the cell is locked.
+    bool TypeSymbol(int index, char typed);
+    // The check after a symbol was typed into cell `index`: a non-symbol is emptied and the
+    // cell turned blue; a symbol its row, column or block already shows is refused with a
+    // message and emptied. False after that refusal (the focus then stays on the cell).
+    bool CheckCellEntry(int index);
+    // Delete: empties cell `index` unless it is locked.
+    void DeleteSymbol(int index);
+    // The right-button help opened on cell `index`: PopupCell is that cell; returns the
+    // symbols it may take, after saying so when there is none.
+    std::string OpenCellHelp(int index);
+    // Entry k (1-based in SymbolSet) of PopupCell's help chosen: the cell empties when the
+    // entry carried the check mark, else takes that symbol. False when the cell is locked or
+    // k names no symbol.
+    bool ChooseCellSymbol(int k, bool wasChecked);
+    // The end-of-game test: GridComplete is whether every cell holds a symbol. A complete
+    // board while the clock runs ends the game: the clock text is brought up to this moment
+    // and the clock stops, then GameOver announces it.
+    void CheckGameOver();
+    bool GridComplete() const { return gridComplete_; }
+
+    // ---- The level
+    // The level of the last puzzle created through the level menu.
+    int CurrentLevel() const { return currentLevel_; }
+    // The puzzle as it was created (or loaded); Reset returns to it.
+    const std::string& InitialGrid() const { return initialGrid_; }
+    // What the level caption puts before a level's name ("Niveau : ").
+    void SetLevelPrefix(const QString& prefix) { levelPrefix_ = prefix; }
+    const QString& LevelPrefix() const { return levelPrefix_; }
+    // The level menu's choice: the caption names the level and CurrentLevel becomes it.
+    void ChooseLevel(int level);
+    // A loaded puzzle file's level line becomes the caption as it is; CurrentLevel stays.
+    void SetLevelLine(const QString& line);
+    const QString& LevelCaption() const { return levelCaption_; }
+    // Whether the caption names a level, so "Créer" can make another puzzle of it. A file's
+    // line names one when something other than blanks follows its first ":" (or, without a
+    // ":", when it is not blank).
+    bool LevelChosen() const { return levelChosen_; }
+
+    // ---- Whether the board may be played (typing, hints, solving, saving, printing)
+    bool Playable() const { return playable_; }
+    void SetPlayable(bool on);
+
+    // ---- The clock
+    // The clock runs from now.
+    void StartClock();
+    // The clock stops; its text stays.
+    void StopClock();
+    // The clock shows "00:00" (running or not).
+    void ShowZero();
+    // The moment the clock counts from becomes now, running or not.
+    void MarkGameStart();
+    // While the clock runs: its text becomes the time since it started.
+    void Tick();
+    bool ClockRuns() const { return clockRuns_; }
+    // "mm:ss", the time shown and the time a finished game scores.
+    const QString& ClockText() const { return clockText_; }
+
+    // ---- Selection and the right-button help
+    // The selected cell, 0 for none.
+    int Selection() const { return selection_; }
+    void SetSelection(int index);
+    // The right-button help is offered (the player's option, off at every start).
+    bool RightClickHelp() const { return rightClickHelp_; }
+    void SetRightClickHelp(bool on) { rightClickHelp_ = on; }
+    // The cell whose right-button help was opened last.
+    int PopupCell() const { return popupCell_; }
+
+signals:
+    void CellChanged(int index);
+    // The board has another number of cells (and every cell is empty and locked).
+    void BoardRebuilt();
+    void PlayableChanged(bool playable);
+    // The clock (re)started from now.
+    void ClockStarted();
+    void ClockStopped();
+    void ClockTextChanged(const QString& text);
+    void LevelCaptionChanged(const QString& caption);
+    void SelectionChanged(int index);
+    // The last symbol completed the board: the clock has stopped at the time to score.
+    void GameOver();
+
+private:
+    // What the solver and the creator see of the window: status and boxes go to the game's
+    // ui, the board and the clock questions are answered by the game itself.
+    class Seam : public WindowSeam {
+    public:
+        explicit Seam(Game& game) : game_(game) {}
+        void ShowStatus(const std::string& text) override;
+        void HideStatus() override;
+        void PumpMessages() override;
+        void ShowMessage(const std::string& text, const std::string& title,
+                         MessageIcon icon) override;
+        bool AskYesNo(const std::string& text, const std::string& title) override;
+        bool BoardHasEmptyCell() override;
+        void StopClock() override;
+
+    private:
+        Game& game_;
+    };
+
+    // `grid` on a cleared board: its symbols red and locked, its "0" cells empty and
+    // `emptyColour`.
+    void PutGivens(const std::string& grid, int emptyColour);
+    void SetLevelCaption(const QString& caption, bool chosen);
+    void SetClockText(const QString& text);
+
+    GameUi& ui_;
+    Clock& clock_;
+    Seam seam_;
+    Sudoku model_;
+    Creator creator_;
+    Board board_;
+
+    int currentLevel_ = 0;
+    std::string initialGrid_;
+    QString levelPrefix_;
+    QString levelCaption_;
+    bool levelChosen_ = false;
+    bool playable_ = false;
+    qint64 gameStartMs_ = 0;
+    bool clockRuns_ = false;
+    QString clockText_ = QStringLiteral("00:00");
+    int selection_ = 0;
+    bool rightClickHelp_ = false;
+    int popupCell_ = 0;
+    bool gridComplete_ = false;
+};
+
+} // namespace sv

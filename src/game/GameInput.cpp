@@ -1,0 +1,65 @@
+// The rules of the player's hand on the board: typed symbols and their check, Delete, the
+// right-button help, and the end-of-game test.
+#include "game/Game.h"
+#include "settings/UiTextQt.h"
+
+namespace sv {
+
+bool Game::TypeSymbol(int index, char typed) {
+    const char symbol = board_.AcceptedKey(typed);
+    if (symbol == 0 || board_.IsLocked(index)) return false;
+    board_.SetText(index, std::string(1, symbol));
+    return true;
+}
+
+bool Game::CheckCellEntry(int index) {
+    const std::string text = board_.Text(index);
+    if (text.empty()) return true;
+    if (!board_.IsSymbol(text)) {
+        board_.SetText(index, {});
+        board_.SetColour(index, kColourBlue);
+        return true;
+    }
+    if (board_.CellCandidates(index).find(text) == std::string::npos) {
+        const QString m = Ui(Text::TheSymbol) + QLatin1Char(' ') + QString::fromStdString(text) +
+                          QLatin1Char(' ') + Ui(Text::CannotGoThere) + QStringLiteral("\r\n");
+        ui_.ShowMessage(m, ProgramTitle(), MessageIcon::Information);
+        board_.SetText(index, {});
+        return false;
+    }
+    return true;
+}
+
+void Game::DeleteSymbol(int index) {
+    // A given stays: emptied, it could never be typed back into its locked cell.
+    if (!board_.IsLocked(index)) board_.SetText(index, {});
+}
+
+std::string Game::OpenCellHelp(int index) {
+    popupCell_ = index;
+    std::string cand = board_.CellCandidates(index);
+    if (cand.empty())
+        ui_.ShowMessage(Ui(Text::YouMadeAMistake) + QStringLiteral("\r\n") + Ui(Text::Impossible),
+                        ProgramTitle(), MessageIcon::NoIcon);
+    return cand;
+}
+
+bool Game::ChooseCellSymbol(int k, bool wasChecked) {
+    if (popupCell_ < 1 || popupCell_ > board_.CellCount() || board_.IsLocked(popupCell_))
+        return false;
+    if (k < 1 || k > board_.GridSize()) return false;
+    board_.SetText(popupCell_, wasChecked ? std::string() : board_.SymbolSet().substr(k - 1, 1));
+    return true;
+}
+
+void Game::CheckGameOver() {
+    gridComplete_ = board_.IsComplete();
+    // Only a game being played ends here: a board the solver filled (clock stopped) or a game
+    // already over must not store a score again.
+    if (!gridComplete_ || !clockRuns_) return;
+    Tick(); // the time at this very moment, not at the last tick
+    StopClock();
+    emit GameOver();
+}
+
+} // namespace sv

@@ -1,0 +1,27 @@
+#pragma once
+// What the game's rules need from whoever shows the game: the status strip, a moment to paint
+// it, and the message and question boxes the rules raise. The main window implements it with
+// its status strip and the dialog seam; tests record the calls.
+#include <QString>
+
+#include "solver/WindowSeam.h"
+
+namespace sv {
+
+class GameUi {
+public:
+    virtual ~GameUi() = default;
+
+    // Status strip: set its text, show it and draw it at once.
+    virtual void ShowStatus(const QString& text) = 0;
+    // Status strip: empty and hide it.
+    virtual void HideStatus() = 0;
+    // Handle pending paint work once, so the status strip is drawn during long work.
+    virtual void PumpMessages() = 0;
+    // Modal box with an OK button, titled `title`.
+    virtual void ShowMessage(const QString& text, const QString& title, MessageIcon icon) = 0;
+    // Modal Yes/No question; true for Yes.
+    virtual bool AskYesNo(const QString& text, const QString& title) = 0;
+};
+
+} // namespace sv
