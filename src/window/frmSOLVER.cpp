@@ -23,6 +23,7 @@
 #include "settings/UiTextQt.h"
 #include "shell/Dialogs.h"
 #include "shell/WindowServices.h"
+#include "window/BoardGeometry.h"
 #include "window/BoardView.h"
 #include "window/frmPop.h"
 #include "window/PopupMenus.h"
@@ -170,8 +171,9 @@ void frmSOLVER::BuildControls() {
     BtnUrl_ = MakeButton(Cadre_, 3, 3, kButtonWidth - 6, kButtonHeight - 6);
     BtnUrl_->SetIcon(windowIcon());
 
-    LevLabel_ = MakeButton(this, 185, 60, 380, 30);
-    SB_ = MakePanel(this, 185, 515, 380, 22, B::Inset);
+    // The level label and the status strip take their places around the grid once it is built.
+    LevLabel_ = MakeButton(this, 0, board_geometry::kLevLabelTop, 0, 30);
+    SB_ = MakePanel(this, 0, 0, 0, 22, B::Inset);
     SB_->SetBackColor(QColor(0xff, 0xfb, 0xe6));
     SB_->hide();
     BP_ = new XP_ProgressBar(this);
