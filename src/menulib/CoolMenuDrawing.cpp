@@ -155,8 +155,13 @@ bool CoolMenuImpl::DrawMenuPanel(const QStyleOption& panel, QPainter& painter,
                                  const QWidget* menu) {
     if (failed_ || !menu) return false;
     // The menu colour under every item, so that the highlight, the etched lines and the
-    // embossed pictures sit on the background they were drawn for.
-    FillSolid(painter, panel.rect, panel.palette.color(QPalette::Window));
+    // embossed pictures sit on the background they were drawn for; a thin frame around it.
+    const QColor menuColour = panel.palette.color(QPalette::Window);
+    FillSolid(painter, panel.rect, menuColour);
+    painter.save();
+    painter.setPen(menuColour.darker(160));
+    painter.drawRect(panel.rect.adjusted(0, 0, -1, -1));
+    painter.restore();
     return true;
 }
 
@@ -210,9 +215,18 @@ bool CoolMenuImpl::DrawMenuItem(const QStyleOptionMenuItem& option, QPainter& pa
         }
 
         const QRect textRect = menuBar ? r : r.adjusted(s + 5, 0, -(s + 2), 0);
-        const QColor colour = grayed ? palette.color(QPalette::Disabled, QPalette::WindowText)
-                              : selected && !menuBar ? palette.color(QPalette::HighlightedText)
-                                                     : palette.color(QPalette::WindowText);
+        if (grayed) {
+            // Greyed text pressed into the menu like the pictures: a light copy one pixel down
+            // and right, which also keeps it readable on a pale menu.
+            const QColor shadow = palette.color(QPalette::Normal, QPalette::Dark);
+            if (!selected)
+                DrawMenuText(painter, textRect.translated(1, 1), data->sMenuText,
+                             palette.color(QPalette::Normal, QPalette::Light), !menuBar);
+            DrawMenuText(painter, textRect, data->sMenuText, shadow, !menuBar);
+            return true;
+        }
+        const QColor colour = selected && !menuBar ? palette.color(QPalette::HighlightedText)
+                                                   : palette.color(QPalette::WindowText);
         DrawMenuText(painter, textRect, data->sMenuText, colour, !menuBar);
         return true;
     } catch (...) {

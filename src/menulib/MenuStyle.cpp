@@ -1,6 +1,7 @@
 #include "MenuStyle.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
@@ -25,6 +26,16 @@ void MenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
                               QPainter* painter, const QWidget* widget) const {
     if (element == PE_PanelMenu && owner_.DrawMenuPanel(*option, *painter, widget)) return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// A one-pixel frame and two pixels of menu colour around the items, as classic menus have.
+int MenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+    if (!owner_.Failed() && qobject_cast<const QMenu*>(widget)) {
+        if (metric == PM_MenuPanelWidth) return 1;
+        if (metric == PM_MenuHMargin || metric == PM_MenuVMargin) return 2;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
