@@ -1,9 +1,11 @@
 #include "window/frmPop.h"
 
+#include <exception>
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <tasknook/ImTasknook.h>
 
 #include "settings/UiTextQt.h"
 
@@ -37,18 +39,18 @@ QIcon DrawPicture(TrayPicture which) {
             p.setBrush(QColor(0x3C, 0x7F, 0xD6));
             p.drawRect(QRectF(2, 3, 12, 3));
             break;
-        case TrayPicture::Aide: // a question mark on a blue disc
-            p.setPen(Qt::NoPen);
+        case TrayPicture::Aide: // a question mark on a blue disc, rimmed to show on a highlight
+            p.setPen(QPen(QColor(0x1A, 0x4C, 0x8F), 1));
             p.setBrush(QColor(0x2F, 0x7B, 0xD9));
-            p.drawEllipse(QRectF(1, 1, 14, 14));
+            p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
             p.setPen(Qt::white);
             p.setFont(QFont(QStringLiteral("Sans"), 9, QFont::Bold));
             p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
             break;
         case TrayPicture::Quitter: // a white cross on a red disc
-            p.setPen(Qt::NoPen);
+            p.setPen(QPen(QColor(0x9A, 0x22, 0x1A), 1));
             p.setBrush(QColor(0xD9, 0x3A, 0x2F));
-            p.drawEllipse(QRectF(1, 1, 14, 14));
+            p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
             p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
             p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
@@ -70,8 +72,8 @@ QIcon DrawPicture(TrayPicture which) {
     return icon;
 }
 
-// Without the drawn-menus library, plain menus still show each entry's picture: the one whose
-// key equals the caption.
+// Plain menus (before the drawn menus are on, or after they switched themselves off) still show
+// each entry's picture: the one whose key equals the caption.
 void ShowPicturesInPlainMenus(frmPop& pop) {
     for (QMenu* menu : pop.findChildren<QMenu*>())
         for (QAction* action : menu->actions()) {
@@ -85,7 +87,18 @@ void ShowPicturesInPlainMenus(frmPop& pop) {
 frmPop::frmPop(MenuInstaller installGraphicalMenus, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmPop"));
     BuildMenus();
-    Load(installGraphicalMenus ? installGraphicalMenus : MenuInstaller(ShowPicturesInPlainMenus));
+    Load(installGraphicalMenus);
+}
+
+void frmPop::InstallTasknook(frmPop& pop) {
+    pop.ImTasknook1 = new tasknook::ImTasknook(&pop);
+    pop.ImTasknook1->ImageList(pop.I);
+    pop.ImTasknook1->Form(&pop);
+    try {
+        pop.ImTasknook1->Init();
+    } catch (const std::exception&) {
+        // The menus stay plain, with their pictures; the game goes on.
+    }
 }
 
 void frmPop::BuildMenus() {
@@ -133,20 +146,21 @@ void frmPop::Load(const MenuInstaller& installGraphicalMenus) {
     const QString title = QString::fromLatin1(kProgramTitle);
     // The pictures are keyed by the captions, so they follow a language file's wording.
     Reafficher->setText(Ui(Text::ShowAgain) + ' ' + title);
-    I[0] = {Reafficher->text(), DrawPicture(TrayPicture::Reafficher)};
+    I.Add(DrawPicture(TrayPicture::Reafficher), Reafficher->text());
     mnuAide->setText(Ui(Text::HelpOf) + ' ' + title);
-    I[1] = {mnuAide->text(), DrawPicture(TrayPicture::Aide)};
+    I.Add(DrawPicture(TrayPicture::Aide), mnuAide->text());
     Quitter->setText(Ui(Text::Quit) + ' ' + title);
-    I[2] = {Quitter->text(), DrawPicture(TrayPicture::Quitter)};
+    I.Add(DrawPicture(TrayPicture::Quitter), Quitter->text());
     Site->setText(Ui(Text::AuthorSite));
-    I[3] = {Site->text(), DrawPicture(TrayPicture::Site)};
-    installGraphicalMenus(*this);
+    I.Add(DrawPicture(TrayPicture::Site), Site->text());
+    ShowPicturesInPlainMenus(*this);
+    if (installGraphicalMenus) installGraphicalMenus(*this);
     mnuPrintThis->setText(Ui(Text::PrintThisPuzzle));
     mnuPrintBook->setText(Ui(Text::PrintMorePuzzles));
 }
 
 QIcon frmPop::PictureFor(const QString& caption) const {
-    for (const Picture& picture : I)
+    for (const tasknook::ListImage& picture : I)
         if (!picture.key.isEmpty() && picture.key.compare(caption, Qt::CaseInsensitive) == 0)
             return picture.icon;
     return QIcon();

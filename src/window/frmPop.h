@@ -8,9 +8,13 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <tasknook/ImageList.h>
 
 class QAction;
 class QMenu;
+namespace tasknook {
+class ImTasknook;
+}
 
 namespace sv {
 
@@ -18,12 +22,16 @@ class frmPop : public QWidget {
     Q_OBJECT
 public:
     // Called once during load, after the tray menu's captions and pictures are set and before
-    // the print menu's captions are: it may turn the menus into drawn menus with pictures.
+    // the print menu's captions are: it turns the menus into drawn menus with pictures.
     using MenuInstaller = std::function<void(frmPop&)>;
+    // The default: the Tasknook library draws every menu of this window (ImTasknook1).
+    static void InstallTasknook(frmPop& pop);
 
     // Builds the menus with their design captions, then loads: tray menu captions from the
     // interface texts (pictures keyed by those captions), `installGraphicalMenus`, print captions.
-    explicit frmPop(MenuInstaller installGraphicalMenus = {}, QWidget* parent = nullptr);
+    // Tests that want plain menus pass an installer that does nothing.
+    explicit frmPop(MenuInstaller installGraphicalMenus = InstallTasknook,
+                    QWidget* parent = nullptr);
 
     // Level menu: seven entries in level order; CaptionLevelMenu gives them the level names.
     QMenu* mnuLevel = nullptr;
@@ -47,11 +55,9 @@ public:
 
     // The image list `I`: four pictures (Réafficher, help, Quitter, web site), keyed by the
     // caption of the entry they belong to.
-    struct Picture {
-        QString key;
-        QIcon icon;
-    };
-    std::array<Picture, 4> I;
+    tasknook::ImageList I;
+    // The drawn-menus control, once InstallTasknook has placed it here.
+    tasknook::ImTasknook* ImTasknook1 = nullptr;
     // The picture whose key equals `caption`, upper and lower case alike; null icon when none.
     QIcon PictureFor(const QString& caption) const;
 

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tasknook/MenuItemInfo.h>
+
 #include "settings/SettingsStore.h"
 #include "settings/UiText.h"
 #include "window/frmPop.h"
@@ -85,6 +87,34 @@ private slots:
         QVERIFY(!pop.Reafficher->icon().isNull());
         QVERIFY(!pop.PictureFor("SHOW AGAIN sudoku voltane").isNull());
         QVERIFY(pop.PictureFor("Something else").isNull());
+    }
+
+    // Every popup menu of the window is drawn by the library while it is open.
+    void menusAreDrawnByTheLibrary() {
+        frmPop pop;
+        QVERIFY(pop.ImTasknook1);
+        const auto drawn = [](const QAction* a) {
+            return (tasknook::ReadMenuItem(*a).fType & tasknook::MFT_OWNERDRAW) != 0;
+        };
+        for (QMenu* menu : {pop.mnuTasknook, pop.mnuLevel, pop.mnuPopup, pop.mnuPrint}) {
+            menu->popup({20, 20});
+            QVERIFY(drawn(menu->actions().constFirst()));
+            menu->hide();
+            QVERIFY(!drawn(menu->actions().constFirst()));
+        }
+        // The picture of "Quitter Sudoku Voltane" is drawn at the left of its entry.
+        pop.mnuTasknook->popup({20, 20});
+        const QRect r = pop.mnuTasknook->actionGeometry(pop.Quitter);
+        const QImage shot = pop.mnuTasknook->grab().toImage();
+        const QColor disc = shot.pixelColor(r.left() + 1 + 4, r.top() + (r.height() - 16) / 2 + 8);
+        QVERIFY2(disc.red() > 150 && disc.green() < 100, qPrintable(disc.name()));
+        pop.mnuTasknook->hide();
+
+        frmPop plain([](frmPop&) {});
+        QVERIFY(!plain.ImTasknook1);
+        plain.mnuLevel->popup({20, 20});
+        QVERIFY(!drawn(plain.mnuLevel->actions().constFirst()));
+        plain.mnuLevel->hide();
     }
 
     void entriesSignalTheirChoice() {
