@@ -1,5 +1,6 @@
-// The page as the print job draws it, through a recorder: the worked example of a 20 x 28.7 cm
-// printable area for one, two and four grids a page, 16x16 grids, captions and footers.
+// The page as the print job draws it, through a recorder: an A4 sheet with 0.5 cm margins (a
+// 20 x 28.7 cm printable area) with one, two and four grids a page, 16x16 grids, captions and
+// footers.
 #include <gtest/gtest.h>
 
 #include "creator/SeedSolutions.h"
@@ -17,24 +18,24 @@ using test::DrawnText;
 using test::RecordedPage;
 using test::RecordingPrinter;
 
-constexpr double kCm = 1e-4; // the worked example's precision
-constexpr const char* kAddress = "www.example.org";
+constexpr double kCm = 1e-4; // the reference figures' precision
+constexpr const char* kAddress = "www.reference.org";
 
 struct Origin {
     double top, left;
 };
 
-// The worked example: the exact values and the rounded ones it prints.
-struct WorkedLayout {
+// The reference A4 layout: exact values and the figures rounded to four decimals.
+struct ReferenceLayout {
     int perPage;
     double exactCell;
-    double cell;   // as printed in the example
+    double cell;   // rounded to four decimals
     double side;   // G
     double points; // symbol size
     std::vector<Origin> origins;
 };
 
-const std::vector<WorkedLayout> kWorkedExample = {
+const std::vector<ReferenceLayout> kA4Layouts = {
     {1, 17.0 / 9, 1.8889, 17.0, 37.78, {{5.85, 2.0}}},
     {2, 0.85 * 13.35 / 9, 1.2608, 11.3475, 25.22, {{2.0012, 4.8262}, {15.3512, 4.8262}}},
     {4,
@@ -59,38 +60,38 @@ std::vector<DrawnLine> GridLines(const RecordedPage& page, int g, int n) {
     return {first, first + 2 * (n + 1)};
 }
 
-TEST_F(PrintJobTest, WorkedExampleForEveryGridsPerPage) {
-    for (const WorkedLayout& example : kWorkedExample) {
-        SCOPED_TRACE(example.perPage);
-        const PageLayout layout = ComputePageLayout(20.0, 28.7, 9, example.perPage);
-        EXPECT_NEAR(layout.cellSize, example.exactCell, 1e-12);
-        EXPECT_NEAR(layout.cellSize, example.cell, kCm);
-        EXPECT_NEAR(layout.gridSide, example.side, kCm);
-        ASSERT_EQ(layout.grids, static_cast<int>(example.origins.size()));
+TEST_F(PrintJobTest, A4LayoutForEveryGridsPerPage) {
+    for (const ReferenceLayout& reference : kA4Layouts) {
+        SCOPED_TRACE(reference.perPage);
+        const PageLayout layout = ComputePageLayout(20.0, 28.7, 9, reference.perPage);
+        EXPECT_NEAR(layout.cellSize, reference.exactCell, 1e-12);
+        EXPECT_NEAR(layout.cellSize, reference.cell, kCm);
+        EXPECT_NEAR(layout.gridSide, reference.side, kCm);
+        ASSERT_EQ(layout.grids, static_cast<int>(reference.origins.size()));
         for (int g = 0; g < layout.grids; ++g) {
-            EXPECT_NEAR(layout.top[g], example.origins[g].top, kCm) << "grid " << g;
-            EXPECT_NEAR(layout.left[g], example.origins[g].left, kCm) << "grid " << g;
+            EXPECT_NEAR(layout.top[g], reference.origins[g].top, kCm) << "grid " << g;
+            EXPECT_NEAR(layout.left[g], reference.origins[g].left, kCm) << "grid " << g;
         }
     }
 }
 
-TEST_F(PrintJobTest, WorkedExampleOnThePage) {
+TEST_F(PrintJobTest, A4PageAsDrawn) {
     const std::string solution(kSeedSolutions9[0]);
-    for (const WorkedLayout& example : kWorkedExample) {
-        SCOPED_TRACE(example.perPage);
+    for (const ReferenceLayout& reference : kA4Layouts) {
+        SCOPED_TRACE(reference.perPage);
         RecordingPrinter page;
-        job.PerPage = static_cast<int16_t>(example.perPage);
+        job.PerPage = static_cast<int16_t>(reference.perPage);
         job.PrintCurrentPuzzle(page, solution, 3, feedback);
         ASSERT_EQ(page.pages.size(), 1u);
         const RecordedPage& p = page.pages[0];
-        const double c = example.exactCell;
+        const double c = reference.exactCell;
         const double g = 9 * c;
-        ASSERT_EQ(p.lines.size(), example.origins.size() * 20);
+        ASSERT_EQ(p.lines.size(), reference.origins.size() * 20);
         // Symbols, then the two footer lines.
-        ASSERT_EQ(p.texts.size(), example.origins.size() * 81 + 2);
-        for (size_t grid = 0; grid < example.origins.size(); ++grid) {
-            const double top = example.origins[grid].top;
-            const double left = example.origins[grid].left;
+        ASSERT_EQ(p.texts.size(), reference.origins.size() * 81 + 2);
+        for (size_t grid = 0; grid < reference.origins.size(); ++grid) {
+            const double top = reference.origins[grid].top;
+            const double left = reference.origins[grid].left;
             const std::vector<DrawnLine> lines = GridLines(p, static_cast<int>(grid), 9);
             int thick = 0;
             for (int j = 0; j <= 9; ++j) {
@@ -114,7 +115,7 @@ TEST_F(PrintJobTest, WorkedExampleOnThePage) {
                 const int r = cell / 9;
                 const int col = cell % 9;
                 EXPECT_EQ(t.text, solution.substr(cell, 1));
-                EXPECT_NEAR(t.points, example.points, 0.005);
+                EXPECT_NEAR(t.points, reference.points, 0.005);
                 EXPECT_TRUE(t.bold);
                 const double w = t.points * RecordingPrinter::kCharWidthPerPoint;
                 const double h = t.points * RecordingPrinter::kLineHeightPerPoint;
@@ -148,8 +149,8 @@ TEST_F(PrintJobTest, LevelCaptionOneCaptionHeightUnderEachGrid) {
     job.PrintCurrentPuzzle(printer, std::string(81, '0'), 3, feedback);
     const std::vector<DrawnText>& texts = printer.pages[0].texts;
     ASSERT_EQ(texts.size(), 4u); // two captions, two footer lines
-    const WorkedLayout& example = kWorkedExample[1];
-    const double c = example.exactCell;
+    const ReferenceLayout& reference = kA4Layouts[1];
+    const double c = reference.exactCell;
     for (int g = 0; g < 2; ++g) {
         const DrawnText& caption = texts[g];
         EXPECT_EQ(caption.text, "Niveau : Très dur");
@@ -158,8 +159,8 @@ TEST_F(PrintJobTest, LevelCaptionOneCaptionHeightUnderEachGrid) {
         const double w =
             caption.text.size() * caption.points * RecordingPrinter::kCharWidthPerPoint;
         const double h = caption.points * RecordingPrinter::kLineHeightPerPoint;
-        EXPECT_NEAR(caption.x, example.origins[g].left + 9 * c / 2 - w / 2, kCm);
-        EXPECT_NEAR(caption.y, example.origins[g].top + 9 * c + h, kCm);
+        EXPECT_NEAR(caption.x, reference.origins[g].left + 9 * c / 2 - w / 2, kCm);
+        EXPECT_NEAR(caption.y, reference.origins[g].top + 9 * c + h, kCm);
     }
 }
 
