@@ -19,7 +19,7 @@ using test::RecordedPage;
 using test::RecordingPrinter;
 
 constexpr double kCm = 1e-4; // the reference figures' precision
-constexpr const char* kAddress = "www.reference.org";
+constexpr const char* kAddress = "www.example.org";
 
 struct Origin {
     double top, left;
