@@ -7,6 +7,7 @@
 
 #include "cli/Command.h"
 #include "cli/CreatorCommands.h"
+#include "cli/PrintCommand.h"
 #include "settings/UiText.h"
 
 namespace sv::cli {
@@ -37,6 +38,11 @@ const Command kCommands[] = {
      "Hand out one puzzle of level L from the book (default: Sudoku.par beside sv-cli), generating "
      "when allowed. Prints {\"puzzle\": \"...\"} or {\"error\": \"...\"} with exit status 1.",
      RunCreate},
+#ifdef SV_WITH_PRINTING
+    {"print", kPrintUsage, kPrintHelp, RunPrint},
+#else
+    {"print", kPrintUsage, kPrintMissingHelp, RunPrintUnavailable},
+#endif
 };
 
 void PrintHelp(std::ostream& out) {

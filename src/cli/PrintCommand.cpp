@@ -1,0 +1,156 @@
+// sv-cli print: a book of new puzzles as a PDF file, through the same print job, page levels
+// and layout as the game's print dialog.
+#include "cli/PrintCommand.h"
+
+#include <cstdio>
+#include <map>
+#include <QGuiApplication>
+#include <string>
+
+#include "cli/CreatorCommands.h"
+#include "cli/CreatorCommandSupport.h"
+#include "cli/Json.h"
+#include "printing/PageLevels.h"
+#include "printing/PdfOutput.h"
+#include "printing/PrintFeedback.h"
+#include "printing/PrintJob.h"
+#include "shell/WindowServices.h"
+
+namespace sv::cli {
+
+namespace {
+
+// Qt's own notices (no runtime folder, font fallbacks) are not this command's business: its
+// output and errors are the lines it writes itself.
+void DropQtNotices(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) std::fputs(qPrintable(message + '\n'), stderr);
+}
+
+struct BookOptions {
+    std::string levels; // the ticked levels in box order, e.g. "025"
+    int pages = 0;
+    int perPage = 0;
+    int blockSize = 3;
+    bool showLevel = false;
+    bool randomOrder = false;
+    bool autoCreate = false;
+    std::string book;
+    std::string out;
+};
+
+// The digits 0-6 as ticked boxes: each once, in box order. False on anything else.
+bool ReadLevels(const std::string& text, std::string& levels) {
+    if (text.empty()) return false;
+    bool ticked[7] = {};
+    for (char c : text) {
+        if (c < '0' || c > '6') return false;
+        ticked[c - '0'] = true;
+    }
+    levels.clear();
+    for (int level = 0; level < 7; ++level)
+        if (ticked[level]) levels += static_cast<char>('0' + level);
+    return true;
+}
+
+// 0 when the options are usable, else 2 after saying why.
+int ParseOptions(CommandContext& context, BookOptions& options) {
+    auto& err = *context.err;
+    for (size_t i = 0; i < context.args.size(); ++i) {
+        const std::string& arg = context.args[i];
+        const bool hasValue = i + 1 < context.args.size();
+        bool ok = true;
+        if (arg == "--levels" && hasValue) {
+            ok = ReadLevels(context.args[++i], options.levels);
+            if (!ok) err << "sv-cli print: --levels takes digits 0 to 6, e.g. 025\n";
+        } else if (arg == "--pages") {
+            ok = ReadIntOption(context, i, 1, 500, options.pages);
+        } else if (arg == "--per-page") {
+            ok = ReadIntOption(context, i, 1, 4, options.perPage);
+        } else if (arg == "--size") {
+            ok = ReadSizeOption(context, i, options.blockSize);
+        } else if (arg == "--show-level") {
+            options.showLevel = true;
+        } else if (arg == "--random") {
+            options.randomOrder = true;
+        } else if (arg == "--auto-create") {
+            options.autoCreate = true;
+        } else if (arg == "--book" && hasValue) {
+            options.book = context.args[++i];
+        } else if (arg == "--out" && hasValue) {
+            options.out = context.args[++i];
+        } else {
+            err << "sv-cli print: unknown or incomplete option " << arg << "\n";
+            return 2;
+        }
+        if (!ok) return 2;
+    }
+    if (options.levels.empty() || options.pages == 0 || options.perPage == 0 ||
+        options.out.empty()) {
+        err << "sv-cli print: --levels, --pages, --per-page and --out are required\n";
+        return 2;
+    }
+    const bool offered = options.perPage == 1 || options.perPage == 2 ||
+                         (options.perPage == 4 && options.blockSize == 3);
+    if (!offered) {
+        err << "sv-cli print: --per-page is 1, 2 or 4 on 9x9 grids, 1 or 2 on 16x16\n";
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunPrint(CommandContext& context) {
+    BookOptions options;
+    if (const int status = ParseOptions(context, options); status != 0) return status;
+    if (!LoadProgramLanguage(context)) return 1;
+
+    // Painting text needs a GUI application; the offscreen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QtMessageHandler previousHandler = qInstallMessageHandler(DropQtNotices);
+    int argc = 1;
+    char name[] = "sv-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    CreatorSession session(context.seed);
+    session.SetBlockSize(options.blockSize);
+    Creator& creator = *session.creator;
+    creator.InitCreator(ProgramDirectory());
+    if (!options.book.empty()) creator.BookPath = options.book;
+    creator.AutoCreate = options.autoCreate;
+
+    PrintJob job(kMakerWebSite);
+    job.PageCount = static_cast<int16_t>(options.pages);
+    job.PerPage = static_cast<int16_t>(options.perPage);
+    job.ShowLevel = options.showLevel;
+    // As in the dialog, a random order needs two levels or more.
+    const bool randomOrder = options.randomOrder && options.levels.size() > 1;
+    job.PageLevels = BuildPageLevels(options.levels, job.PageCount, randomOrder, creator.Random());
+
+    SilentFeedback feedback;
+    const QString out = QString::fromLocal8Bit(options.out.c_str());
+    const QString error = WritePdf(
+        out, PdfPageLayout(), [&](Printer& printer) { job.PrintBook(printer, creator, feedback); });
+    qInstallMessageHandler(previousHandler);
+    if (!error.isEmpty()) {
+        *context.err << "sv-cli print: cannot write " << options.out << ": " << error.toStdString()
+                     << "\n";
+        return 1;
+    }
+    // A level without puzzles prints empty grids, as in the game; say so once per message.
+    std::map<std::string, int> said;
+    for (const std::string& message : session.seam.messages) ++said[message];
+    for (const auto& [message, times] : said)
+        *context.err << "sv-cli print: " << message << " (" << times << "x)\n";
+    *context.out << JsonObject()
+                        .Add("out", options.out)
+                        .Add("pages", static_cast<long long>(job.PageCount))
+                        .Add("perPage", static_cast<long long>(job.PerPage))
+                        .Add("pageLevels", job.PageLevels.substr(0, job.PageCount))
+                        .Str()
+                 << '\n';
+    return 0;
+}
+
+} // namespace sv::cli
