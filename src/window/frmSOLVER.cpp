@@ -16,6 +16,7 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "controls/XP_ProgressBar.h"
+#include "printing/StatusStripFeedback.h"
 #include "settings/ConfirmQuit.h"
 #include "settings/LanguageFile.h"
 #include "settings/SettingsStore.h"
@@ -55,7 +56,8 @@ Panel3D* MakePanel(QWidget* parent, int x, int y, int w, int h, Panel3D::Bevel b
 
 frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services),
-      seam_(*this, services.dialogs), game_(seam_, services.clock, services.random) {
+      seam_(*this, services.dialogs), game_(seam_, services.clock, services.random),
+      printJob_(kMakerWebSite), printOutput_(services.dialogs) {
     // Interface texts first: the defaults, then the language file beside the program.
     const LanguageLoadResult texts = InitUiTexts(services_.programDir.toStdString());
     // The random source was seeded from the clock when it was made, at program start.
@@ -74,6 +76,10 @@ frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
     // The program's icon, which the other windows take from this one.
     setWindowIcon(QIcon(services_.programDir + QStringLiteral("/me.ico")));
     BuildControls();
+    printFeedback_ = std::make_unique<StatusStripFeedback>(*SB_, *BP_);
+    printSession_ = std::make_unique<PrintSession>(
+        PrintSession{printJob_, game_.creator(), printOutput_, *printFeedback_, services_.dialogs,
+                     services_.settings, this});
     pop_ = std::make_unique<frmPop>();
     skins_ = new Skins(this, *pop_, services_.menus, services_.settings, services_.programDir);
     ConnectControls();
@@ -94,7 +100,7 @@ frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
     game_.creator().InitLevelLabels();
     game_.creator().InitCreator(services_.programDir.toStdString());
     CaptionLevelMenu();
-    // (The print job's defaults are set up by the printing code when it is used.)
+    printJob_.InitPrintJob();
     // The right-button help waits until the player turns it on in this session.
     game_.SetRightClickHelp(false);
     // The board for the stored size; the clock runs from here.
@@ -218,6 +224,7 @@ void frmSOLVER::ConnectControls() {
     connect(pop_.get(), &frmPop::mnuLevClicked, this, &frmSOLVER::mnuLev_Click);
     connect(pop_.get(), &frmPop::PopupClicked, this, &frmSOLVER::Popup_Click);
     connect(pop_.get(), &frmPop::mnuPrintThisClicked, this, &frmSOLVER::mnuPrintThis_Click);
+    connect(pop_.get(), &frmPop::mnuPrintBookClicked, this, &frmSOLVER::mnuPrintBook_Click);
     connect(pop_.get(), &frmPop::ReafficherClicked, this, &frmSOLVER::TasknookDelete);
     connect(pop_.get(), &frmPop::SiteClicked, this,
             [this] { OpenDocument(QString::fromUtf8(kMakerWebSite), this); });

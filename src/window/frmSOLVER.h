@@ -8,6 +8,9 @@
 #include <QWidget>
 
 #include "game/Game.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintOutput.h"
+#include "printing/PrintSession.h"
 #include "window/FrmSolverSeam.h"
 #include "window/Services.h"
 
@@ -23,6 +26,7 @@ class isButton;
 class Panel3D;
 class Skins;
 class XP_ProgressBar;
+class StatusStripFeedback;
 
 class frmSOLVER : public QWidget {
     Q_OBJECT
@@ -101,6 +105,7 @@ private:
     void cmdSOLVE_Click();
     void btnHint_Click();
     void mnuPrintThis_Click();
+    void mnuPrintBook_Click();
     void EnableBoutons(bool on);
     void ShowPlayable(bool on);
 
@@ -139,6 +144,11 @@ private:
     BoardView* view_ = nullptr;
     Skins* skins_ = nullptr;
     QString fileFilter_;
+    // Printing. The job outlives each print, so the book dialog reopens with the last choices.
+    PrintJob printJob_;
+    PrintOutput printOutput_;
+    std::unique_ptr<StatusStripFeedback> printFeedback_;
+    std::unique_ptr<PrintSession> printSession_;
 
     Panel3D* Entete_ = nullptr;
     Panel3D* MeHaut_ = nullptr;

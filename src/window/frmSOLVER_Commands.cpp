@@ -8,6 +8,7 @@
 
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
+#include "printing/PrintCommands.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
 #include "shell/Dialogs.h"
@@ -22,6 +23,7 @@ void frmSOLVER::RepaintGrid() {
     // Building the cells: the clock stops, the progress bar shows meanwhile, and the new board
     // starts with no selection and the clock from zero.
     game_.StopClock();
+    printJob_.InitPrintJob();
     game_.SetupBoard(); // the cells are built as the window follows the game
     HideSelection();
     game_.ShowZero();
@@ -131,12 +133,12 @@ void frmSOLVER::btnHint_Click() {
 }
 
 void frmSOLVER::mnuPrintThis_Click() {
-    if (!game_.board().HasData()) {
-        services_.dialogs.Message(this, Ui(Text::NothingToPrint), ProgramTitle(),
-                                  MessageIcon::NoIcon);
-        return;
-    }
-    // Printing the board is done by the printing code once it is part of the game.
+    // An empty board only gets "Il n'y a rien à imprimer".
+    PrintThisPuzzle(*printSession_, game_.board().GridString(), game_.board().BlockSize());
+}
+
+void frmSOLVER::mnuPrintBook_Click() {
+    PrintMorePuzzles(*printSession_);
 }
 
 } // namespace sv
