@@ -63,8 +63,6 @@ frmHelp::frmHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialo
     setObjectName(QStringLiteral("frmHelp"));
     setModal(true);
     setMinimumSize(kMinimumSize);
-    resize(mainWindow ? mainWindow->frameGeometry().size().expandedTo(kMinimumSize)
-                      : kSizeWithoutMainWindow);
 
     frame_ = new Panel3D(this);
     frame_->SetBackColor(QColor(0xF3, 0xF6, 0xFA));
@@ -103,6 +101,8 @@ frmHelp::frmHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialo
 
     // A borderless window has no frame to pull: the corner grip resizes it.
     grip_ = new QSizeGrip(this);
+    resize(mainWindow ? mainWindow->frameGeometry().size().expandedTo(kMinimumSize)
+                      : kSizeWithoutMainWindow);
 
     // Load: stay-on-top and the main window's icon, the texts, the place, the transparency,
     // then the document.

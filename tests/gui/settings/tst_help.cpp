@@ -1,5 +1,7 @@
 // The help window: where it opens, its texts, the shipped document, the files it refuses, and
 // the layout of the RTF it reads.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +83,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("missing") << "missing";
         QTest::newRow("a folder by that name") << "folder";
+        QTest::newRow("a pipe by that name") << "pipe"; // reading it would block for ever
         QTest::newRow("not RTF") << "text";
         QTest::newRow("absurdly large") << "large";
     }
@@ -88,6 +91,7 @@ private slots:
         QFETCH(QString, kind);
         const QString path = HelpFilePath(ProgramDir());
         if (kind == "folder") QVERIFY(QDir().mkpath(path));
+        if (kind == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (kind == "text") WriteHelp("Aide : appuyez sur Créer.");
         if (kind == "large") {
             WriteHelp("{\\rtf1 Aide}");
