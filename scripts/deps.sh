@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
+# `deps.sh fuzz` also installs clang and its libFuzzer runtime (only scripts/fuzz.sh needs them).
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
           libbenchmark-dev qqwing xvfb xauth qt6-translations-l10n poppler-utils)
+for group in "$@"; do
+    case "$group" in
+        fuzz) packages+=(clang libclang-rt-dev) ;;
+        *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
+    esac
+done
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

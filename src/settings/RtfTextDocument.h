@@ -1,0 +1,13 @@
+#pragma once
+// Lays out what the RTF reader read in a QTextDocument, for the help viewer.
+#include "settings/RtfDocument.h"
+
+class QTextDocument;
+
+namespace sv {
+
+// Replaces the document's content with the paragraphs and runs of `rtf`. Lengths in twips
+// become pixels (15 twips to the pixel); fixed-pitch runs take the system's fixed font.
+void FillTextDocument(QTextDocument& document, const RtfDocument& rtf);
+
+} // namespace sv

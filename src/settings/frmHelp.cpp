@@ -1,0 +1,162 @@
+#include "settings/frmHelp.h"
+
+#include <algorithm>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QSizeGrip>
+#include <QTextBrowser>
+
+#include "controls/isButton.h"
+#include "controls/Panel3D.h"
+#include "settings/RtfReader.h"
+#include "settings/RtfTextDocument.h"
+#include "settings/SettingsStore.h"
+#include "settings/UiTextQt.h"
+#include "shell/Dialogs.h"
+#include "shell/WindowServices.h"
+
+namespace sv {
+
+namespace {
+
+constexpr int kTitleHeight = 26;
+constexpr int kMargin = 6;
+// The window takes the main window's size, so it covers the hidden main window exactly, but
+// never less than this.
+constexpr QSize kMinimumSize(520, 400);
+constexpr QSize kSizeWithoutMainWindow(640, 560);
+// The shipped help is some tens of kilobytes; a file past this is no help document.
+constexpr qint64 kMaxHelpFileBytes = 8 << 20;
+
+// A white question mark on a blue disc, at the title strip's left.
+QPixmap DrawHelpPicture() {
+    QPixmap pm(18, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xE8, 0xF0, 0xFF), 1));
+    p.setBrush(QColor(0x3A, 0x7B, 0xD5));
+    p.drawEllipse(QRectF(0.5, 0.5, 17, 17));
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
+    return pm;
+}
+
+} // namespace
+
+QString HelpFilePath(const QString& programDir) {
+    QString path = programDir;
+    if (!path.endsWith('/') && !path.endsWith('\\')) path += '/';
+    return path + QString::fromLatin1(kHelpFileName);
+}
+
+frmHelp::frmHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialogs,
+                 const QString& programDir)
+    : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setModal(true);
+    setMinimumSize(kMinimumSize);
+
+    frame_ = new Panel3D(this);
+    frame_->SetBackColor(QColor(0xF3, 0xF6, 0xFA));
+
+    MeHaut_ = new Panel3D(this);
+    MeHaut_->setObjectName(QStringLiteral("MeHaut"));
+    MeHaut_->SetBackColor(QColor(0x2B, 0x4F, 0x86));
+    MeHaut_->SetForeColor(Qt::white);
+    MeHaut_->SetBold(true);
+    MakeDragHandle(MeHaut_);
+
+    auto* image1 = new QLabel(MeHaut_);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setPixmap(DrawHelpPicture());
+    image1->setGeometry(5, (kTitleHeight - 18) / 2, 18, 18);
+    // Presses on the picture drag the window like the rest of the strip.
+    image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* quitter = new isButton(this);
+    quitter->setObjectName(QStringLiteral("Quitter"));
+    quitter->SetCaption(QStringLiteral("X"));
+    quitter->SetForeColor(0x2030B0); // a dark red
+    connect(quitter, &isButton::Click, this, &QDialog::reject);
+    Quitter_ = quitter;
+
+    rtbHelp_ = new QTextBrowser(this);
+    rtbHelp_->setObjectName(QStringLiteral("rtbHelp"));
+    // Only shown: nothing typed here could be saved, and links are not followed.
+    rtbHelp_->setReadOnly(true);
+    rtbHelp_->setOpenLinks(false);
+    rtbHelp_->document()->setDocumentMargin(14);
+    QPalette pal = rtbHelp_->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, QColor(0x20, 0x20, 0x20));
+    rtbHelp_->setPalette(pal);
+
+    // A borderless window has no frame to pull: the corner grip resizes it.
+    grip_ = new QSizeGrip(this);
+    resize(mainWindow ? mainWindow->frameGeometry().size().expandedTo(kMinimumSize)
+                      : kSizeWithoutMainWindow);
+
+    // Load: stay-on-top and the main window's icon, the texts, the place, the transparency,
+    // then the document.
+    RendreVisible(this, store);
+    if (mainWindow) setWindowIcon(mainWindow->windowIcon());
+    const QString title = Ui(Text::HelpOf) + ' ' + ProgramTitle();
+    MeHaut_->SetCaption(title);
+    setWindowTitle(title);
+    quitter->setToolTip(Ui(Text::Close));
+    if (mainWindow) move(mainWindow->frameGeometry().topLeft());
+    ApplyTransparency(this, store);
+    if (!LoadDocument(HelpFilePath(programDir))) {
+        rtbHelp_->clear();
+        dialogs.Message(this, Ui(Text::HelpFileInvalid), ProgramTitle(), MessageIcon::Information);
+    }
+}
+
+QString frmHelp::Title() const {
+    return MeHaut_->Caption();
+}
+
+void frmHelp::resizeEvent(QResizeEvent*) {
+    const int w = width();
+    const int h = height();
+    frame_->setGeometry(rect());
+    MeHaut_->setGeometry(0, 0, w, kTitleHeight);
+    Quitter_->setGeometry(w - 26, 3, 22, 20);
+    Quitter_->raise();
+    rtbHelp_->setGeometry(kMargin, kTitleHeight + kMargin, w - 2 * kMargin,
+                          h - kTitleHeight - 2 * kMargin - 8);
+    const QSize grip = grip_->sizeHint();
+    grip_->setGeometry(w - grip.width(), h - grip.height(), grip.width(), grip.height());
+    grip_->raise();
+}
+
+bool frmHelp::LoadDocument(const QString& path) {
+    // A folder, a device or a pipe by that name is no help file, and reading one could block.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxHelpFileBytes) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.read(kMaxHelpFileBytes + 1);
+    if (bytes.size() > kMaxHelpFileBytes) return false;
+    const std::string_view rtf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!LooksLikeRtf(rtf)) return false;
+    FillTextDocument(*rtbHelp_->document(), ReadRtf(rtf));
+    rtbHelp_->moveCursor(QTextCursor::Start); // open at the top, not where filling ended
+    return true;
+}
+
+void ShowHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialogs,
+              const QString& programDir) {
+    frmHelp help(mainWindow, store, dialogs, programDir);
+    dialogs.RunModal(help);
+}
+
+} // namespace sv

@@ -1,0 +1,55 @@
+#pragma once
+// The help window: the help document beside the program, "SudokuVoltaneHelp.rtf", in a
+// borderless modal window placed over the main window's top-left corner. Created fresh, and so
+// read again, at every opening; show it with ShowHelp so tests stay headless.
+#include <QDialog>
+
+class QTextBrowser;
+
+namespace sv {
+
+class Dialogs;
+class Panel3D;
+class SettingsStore;
+
+// The help document's name beside the program.
+inline constexpr const char* kHelpFileName = "SudokuVoltaneHelp.rtf";
+
+// programDir + "/" + kHelpFileName, with no second "/" when programDir already ends in one.
+QString HelpFilePath(const QString& programDir);
+
+class frmHelp : public QDialog {
+    Q_OBJECT
+public:
+    // Loads at once: stay-on-top, the main window's icon, title "<Text::HelpOf> Sudoku Voltane",
+    // the place of `mainWindow`'s top-left corner, transparency, then the document. A file that
+    // is missing, unreadable, not RTF or absurdly large gives the message Text::HelpFileInvalid
+    // through `dialogs`, and the window opens with an empty viewer.
+    frmHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialogs,
+            const QString& programDir);
+
+    // The title panel's text.
+    QString Title() const;
+    // The viewer `rtbHelp`.
+    QTextBrowser* rtbHelp() const { return rtbHelp_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    // Fills the viewer from the file; false when there is nothing to show.
+    bool LoadDocument(const QString& path);
+
+    Panel3D* frame_ = nullptr;
+    Panel3D* MeHaut_ = nullptr;
+    QWidget* Quitter_ = nullptr;
+    QTextBrowser* rtbHelp_ = nullptr;
+    QWidget* grip_ = nullptr;
+};
+
+// What the Aide button and the notification-area menu's help entry call: runs a new help
+// window modally through `dialogs` and returns when the player has closed it.
+void ShowHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialogs,
+              const QString& programDir);
+
+} // namespace sv
