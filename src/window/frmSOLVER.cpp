@@ -18,6 +18,7 @@
 #include "controls/XP_ProgressBar.h"
 #include "printing/StatusStripFeedback.h"
 #include "settings/ConfirmQuit.h"
+#include "settings/frmHelp.h"
 #include "settings/LanguageFile.h"
 #include "settings/SettingsStore.h"
 #include "settings/Twips.h"
@@ -225,6 +226,7 @@ void frmSOLVER::ConnectControls() {
     connect(pop_.get(), &frmPop::PopupClicked, this, &frmSOLVER::Popup_Click);
     connect(pop_.get(), &frmPop::mnuPrintThisClicked, this, &frmSOLVER::mnuPrintThis_Click);
     connect(pop_.get(), &frmPop::mnuPrintBookClicked, this, &frmSOLVER::mnuPrintBook_Click);
+    connect(mnuHelp_, &isButton::Click, this, &frmSOLVER::mnuHelp_Click);
     connect(pop_.get(), &frmPop::ReafficherClicked, this, &frmSOLVER::TasknookDelete);
     connect(pop_.get(), &frmPop::SiteClicked, this,
             [this] { OpenDocument(QString::fromUtf8(kMakerWebSite), this); });
@@ -287,6 +289,14 @@ void frmSOLVER::ApplyCaptions() {
 void frmSOLVER::CaptionLevelMenu() {
     for (int i = 0; i < kLevelCount; ++i)
         pop_->mnuLev[i]->setText(QString::fromStdString(game_.creator().LevelLabels[i]));
+}
+
+void frmSOLVER::mnuHelp_Click() {
+    // The help takes the main window's place while it is read.
+    hide();
+    ShowHelp(this, services_.settings, services_.dialogs, services_.programDir);
+    RendreVisible();
+    show();
 }
 
 void frmSOLVER::RendreVisible() {

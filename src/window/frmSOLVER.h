@@ -92,6 +92,7 @@ private:
     void CaptionLevelMenu();
     void AfficherFond();
     void RendreVisible();
+    void mnuHelp_Click();
     void ClearField();
     void GetAllRCPos();
     void BuildCells();

@@ -34,6 +34,7 @@ private slots:
     void playerName_data();
     void playerName();
     void quitQuestion();
+    void helpButtonShowsHelpInsteadOfTheWindow();
 };
 
 void StartupTest::firstPuzzleOnEmptyStore_data() {
@@ -280,6 +281,19 @@ void StartupTest::quitQuestion() {
              PixelsToTwips(w.y()));
     QCOMPARE(f.store.GetSetting(QStringLiteral("Settings"), QStringLiteral("Tasknook")),
              QStringLiteral("1"));
+}
+
+void StartupTest::helpButtonShowsHelpInsteadOfTheWindow() {
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    bool mainWindowHidden = false;
+    f.dialogs.onModal = [&](QDialog&) { mainWindowHidden = !w.isVisible(); };
+    QTest::mouseClick(w.mnuHelp(), Qt::LeftButton);
+    QCOMPARE(f.dialogs.Texts(ShownBox::Kind::Modal), QStringList{QStringLiteral("frmHelp")});
+    QCOMPARE(f.dialogs.shown.back().title, QStringLiteral("Aide de Sudoku Voltane"));
+    QVERIFY(mainWindowHidden);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.game().ClockRuns());
 }
 
 QTEST_MAIN(StartupTest)
