@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "cli/CreatorCommands.h"
-#include "settings/LanguageFile.h"
-#include "settings/UiText.h"
+#include "language/LanguageFile.h"
+#include "language/UiText.h"
 
 namespace sv::cli {
 

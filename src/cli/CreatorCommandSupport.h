@@ -8,8 +8,8 @@
 
 #include "cli/Command.h"
 #include "creator/Creator.h"
+#include "host/HeadlessSeam.h"
 #include "solver/Sudoku.h"
-#include "solver/WindowSeam.h"
 
 namespace sv::cli {
 

@@ -4,7 +4,7 @@
 #include "cli/Command.h"
 #include "cli/Json.h"
 #include "cli/PuzzleInput.h"
-#include "settings/UiText.h"
+#include "host/HeadlessSeam.h"
 #include "solver/Sudoku.h"
 
 namespace sv::cli {

@@ -7,7 +7,7 @@
 
 #include "cli/Command.h"
 #include "cli/CreatorCommands.h"
-#include "settings/UiText.h"
+#include "language/UiText.h"
 
 namespace sv::cli {
 

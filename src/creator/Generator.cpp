@@ -3,10 +3,10 @@
 
 #include "creator/Creator.h"
 #include "creator/SeedSolutions.h"
-#include "settings/UiText.h"
+#include "host/WindowSeam.h"
+#include "language/UiText.h"
 #include "solver/SolutionCounter.h"
 #include "solver/Sudoku.h"
-#include "solver/WindowSeam.h"
 
 namespace sv {
 namespace {

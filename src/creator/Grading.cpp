@@ -4,9 +4,9 @@
 
 #include "creator/Creator.h"
 #include "creator/LevelTables.h"
-#include "settings/UiText.h"
+#include "host/WindowSeam.h"
+#include "language/UiText.h"
 #include "solver/Sudoku.h"
-#include "solver/WindowSeam.h"
 
 namespace sv {
 namespace {

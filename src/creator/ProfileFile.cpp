@@ -1,5 +1,5 @@
 #include "creator/ProfileFile.h"
-#include "settings/TrimBlanks.h"
+#include "language/TrimBlanks.h"
 
 #include <cstdio>
 #include <cstdlib>

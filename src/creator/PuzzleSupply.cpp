@@ -11,9 +11,9 @@
 #include "creator/LevelTables.h"
 #include "creator/ProfileFile.h"
 #include "creator/PuzzleBook.h"
-#include "settings/UiText.h"
+#include "host/WindowSeam.h"
+#include "language/UiText.h"
 #include "solver/Sudoku.h"
-#include "solver/WindowSeam.h"
 
 namespace sv {
 

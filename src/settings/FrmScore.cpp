@@ -11,6 +11,7 @@
 #include "settings/Scores.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
+#include "settings/WindowPreferences.h"
 #include "shell/WindowServices.h"
 
 namespace sv {

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
-#include "settings/UiText.h"
+#include "language/UiText.h"
 
 namespace sv {
 

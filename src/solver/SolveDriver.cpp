@@ -3,7 +3,8 @@
 #include <bit>
 #include <cstdio>
 
-#include "settings/UiText.h"
+#include "host/WindowSeam.h"
+#include "language/UiText.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 

@@ -2,7 +2,7 @@
 // the first qualifying step about an empty board cell becomes the hint.
 #include <bit>
 
-#include "settings/UiText.h"
+#include "language/UiText.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 

@@ -1,19 +1,19 @@
 #pragma once
-// The grid model and the human-style solver. The program holds exactly one instance; every
-// caller refills it (ResetGrid, SetCell...) before Solve or GetHint and reads the results back.
+// The grid model and the human-style solver. Every caller refills a model (FillFromGridString,
+// or ResetGrid and SetCell) before Solve or GetHint and reads the results back; the game keeps
+// one model that the board's commands, the hint and the grader share.
 //
 // Candidate strings are stored as bit masks (bit s-1 for the s-th symbol of SymbolSet). A mask
 // read in ascending bit order is exactly the candidate string in SymbolSet order, so every
-// string rule (length, n-th character, equality, substring search) has a mask equivalent; the
-// rare cases where a string rule has no cheap mask form fall back to real strings.
+// string rule (length, n-th character, equality, substring search) has a mask equivalent.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "solver/WindowSeam.h"
-
 namespace sv {
+
+class WindowSeam;
 
 class Sudoku {
 public:

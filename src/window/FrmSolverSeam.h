@@ -1,7 +1,7 @@
 #pragma once
 // How the solver and the creator reach the main window: its status strip, its message boxes,
 // the board and the game clock.
-#include "solver/WindowSeam.h"
+#include "host/WindowSeam.h"
 
 namespace sv {
 

@@ -5,7 +5,7 @@
 
 #include "cli/CreatorCommands.h"
 #include "creator/SeedSolutions.h"
-#include "settings/UiText.h"
+#include "language/UiText.h"
 #include "solver/SolutionCounter.h"
 #include "TempDir.h"
 

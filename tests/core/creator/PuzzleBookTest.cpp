@@ -3,8 +3,8 @@
 
 #include "creator/ProfileFile.h"
 #include "creator/PuzzleBook.h"
-#include "settings/UiText.h"
-#include "solver/WindowSeam.h"
+#include "host/HeadlessSeam.h"
+#include "language/UiText.h"
 #include "TempDir.h"
 
 namespace sv {

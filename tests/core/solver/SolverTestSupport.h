@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/UiText.h"
+#include "language/UiText.h"
 #include "solver/Sudoku.h"
 
 namespace sv {

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "language/UiText.h"
 #include "settings/SettingsStore.h"
-#include "settings/UiText.h"
 #include "window/frmPop.h"
 #include "window/PopupMenus.h"
 #include "window/Skins.h"

@@ -3,11 +3,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "language/UiText.h"
 #include "settings/ConfirmQuit.h"
 #include "settings/FrmScore.h"
 #include "settings/Scores.h"
 #include "settings/SettingsStore.h"
-#include "settings/UiText.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace sv;

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "settings/SettingsStore.h"
+#include "settings/WindowPreferences.h"
 #include "shell/Dialogs.h"
 #include "shell/WindowServices.h"
 

@@ -7,6 +7,7 @@
 
 #include "controls/isButton.h"
 #include "creator/SeedSolutions.h"
+#include "host/HeadlessSeam.h"
 #include "settings/Scores.h"
 #include "solver/Sudoku.h"
 

@@ -1,4 +1,4 @@
-#include "settings/UiText.h"
+#include "language/UiText.h"
 
 namespace sv {
 

@@ -33,12 +33,8 @@ inline constexpr const char* kLanguageFileName = "default.lng";
 LanguageLoadResult InitUiTexts(const std::string& programDir);
 
 // Applies the file at path to UiText. The file may be UTF-8 (with or without a byte-order
-// mark) or Windows-1252: a file that is valid UTF-8 is read as UTF-8, anything else as
-// Windows-1252. On an error UiText is left exactly as it was, nothing half applied.
+// mark) or Windows-1252 (see TextEncoding.h). On an error UiText is left exactly as it was,
+// nothing half applied.
 LanguageLoadResult LoadLanguageFile(const std::string& path);
-
-// Windows-1252 bytes as UTF-8.
-std::string Windows1252ToUtf8(const std::string& bytes);
-bool IsValidUtf8(const std::string& bytes);
 
 } // namespace sv
