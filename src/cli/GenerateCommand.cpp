@@ -52,7 +52,7 @@ int RunGenerate(CommandContext& context) {
         std::string puzzle;
         do {
             puzzle = creator.GeneratePuzzle(level);
-        } while (creator.GradePuzzle(puzzle, 2) != level);
+        } while (creator.GradePuzzle(puzzle, GradingMode::TenTrials) != level);
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         const int64_t attempts = creator.GenerateCount - attemptsBefore;
         const int64_t gradings = creator.GradingCount - gradingsBefore;

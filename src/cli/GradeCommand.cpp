@@ -26,7 +26,8 @@ int RunGrade(CommandContext& context) {
         *context.in,
         [&](const PuzzleLine& puzzle) {
             session.SetBlockSize(puzzle.blockSize);
-            const GradeDetails details = session.creator->GradePuzzleDetails(puzzle.cells, mode);
+            const GradeDetails details =
+                session.creator->GradePuzzleDetails(puzzle.cells, static_cast<GradingMode>(mode));
             char score[64];
             std::snprintf(score, sizeof score, "%.15g", details.score);
             out << JsonObject()

@@ -23,6 +23,14 @@ struct BookDraw {
     bool operator==(const BookDraw&) const = default;
 };
 
+// How GradePuzzle grades: how many scrambled copies it solves, and whether it shows its status
+// text meanwhile. The numbers are the ones `sv-cli grade --mode` takes.
+enum class GradingMode : int {
+    TenTrialsWithStatus = 0, // saving into the book: "Vérification de niveau" while it runs
+    OneTrial = 1,            // the generator, after every clue removal
+    TenTrials = 2,           // the final check of a generated puzzle, printing
+};
+
 // The figures behind one grading: rounded average effort A, rounded average pattern score B,
 // and K = A * B / 100.
 struct GradeDetails {
@@ -51,9 +59,8 @@ public:
     // per-user copy when that directory is read-only) and switches AutoCreate off.
     void InitCreator(const std::string& programDir);
 
-    // Mode 0: ten trials with the grading status text; 1: one trial; 2: ten trials, silent.
-    int GradePuzzle(const std::string& puzzle, int mode);
-    GradeDetails GradePuzzleDetails(const std::string& puzzle, int mode);
+    int GradePuzzle(const std::string& puzzle, GradingMode mode);
+    GradeDetails GradePuzzleDetails(const std::string& puzzle, GradingMode mode);
     std::string ScramblePuzzle(const std::string& puzzle);
 
     std::string GeneratePuzzle(int level);

@@ -32,7 +32,7 @@ std::string Creator::GeneratePuzzle(int level) {
 
     auto gradeRemoval = [&](const std::string& puzzle) {
         if (CountSolutions(puzzle, blockSize, 2) != 1) return kNotUnique;
-        return GradePuzzle(puzzle, 1);
+        return GradePuzzle(puzzle, GradingMode::OneTrial);
     };
 
     std::vector<int> clues;

@@ -60,7 +60,7 @@ std::string Creator::CreatePuzzle(int level) {
     if (generate) {
         do {
             s = GeneratePuzzle(level);
-        } while (GradePuzzle(s, 2) != level);
+        } while (GradePuzzle(s, GradingMode::TenTrials) != level);
         SaveToBook(s);
         s = EncodePuzzle(s, model_.SymbolSet());
         LastDraw = {static_cast<int16_t>(level), 0};
@@ -87,7 +87,7 @@ std::string Creator::CreatePuzzle(int level) {
 }
 
 void Creator::SaveToBook(std::string& puzzle) {
-    const int level = GradePuzzle(puzzle, 0);
+    const int level = GradePuzzle(puzzle, GradingMode::TenTrialsWithStatus);
     const std::string section = SectionName(level);
     const int count = NumKeys(seam_, BookPath, section);
     puzzle = EncodePuzzle(puzzle, model_.SymbolSet());

@@ -88,7 +88,8 @@ TEST_F(CreatorTest, InitialisationFillsTablesAndBookPath) {
 
 TEST_F(CreatorTest, GradingRestoresGuessingAndShowsItsStatusOnlyInModeZero) {
     for (bool guessing : {false, true}) {
-        for (int mode : {0, 1, 2}) {
+        for (GradingMode mode :
+             {GradingMode::TenTrialsWithStatus, GradingMode::OneTrial, GradingMode::TenTrials}) {
             seam.statusShown.clear();
             seam.statusHidden = 0;
             model.AllowGuessing = guessing;
@@ -96,8 +97,8 @@ TEST_F(CreatorTest, GradingRestoresGuessingAndShowsItsStatusOnlyInModeZero) {
             EXPECT_EQ(model.AllowGuessing, guessing);
             const bool ownStatus = std::count(seam.statusShown.begin(), seam.statusShown.end(),
                                               UiString(Text::CheckingLevel)) > 0;
-            EXPECT_EQ(ownStatus, mode == 0) << mode;
-            if (mode == 0) {
+            EXPECT_EQ(ownStatus, mode == GradingMode::TenTrialsWithStatus);
+            if (mode == GradingMode::TenTrialsWithStatus) {
                 EXPECT_GE(seam.statusHidden, 1);
             }
         }
@@ -105,13 +106,15 @@ TEST_F(CreatorTest, GradingRestoresGuessingAndShowsItsStatusOnlyInModeZero) {
 }
 
 TEST_F(CreatorTest, GridsTheSolverCannotFinishAreHardest) {
-    const auto details = creator.GradePuzzleDetails(std::string(81, '0'), 2);
+    const auto details = creator.GradePuzzleDetails(std::string(81, '0'), GradingMode::TenTrials);
     EXPECT_EQ(details.level, 6);
     EXPECT_GE(details.score, 1000000.0);
     UseBlockSize(4);
-    EXPECT_EQ(creator.GradePuzzle(std::string(256, '0'), 1), 6);
+    EXPECT_EQ(creator.GradePuzzle(std::string(256, '0'), GradingMode::OneTrial), 6);
     // Penalties and efforts of ten unfinished 16x16 trials overflow 32 bits in the product.
-    EXPECT_GE(creator.GradePuzzleDetails(std::string(256, '0'), 0).score, 1000000.0);
+    EXPECT_GE(
+        creator.GradePuzzleDetails(std::string(256, '0'), GradingMode::TenTrialsWithStatus).score,
+        1000000.0);
 }
 
 TEST_F(CreatorTest, GeneratedPuzzlesHaveOneSolutionAtEveryLevel) {
