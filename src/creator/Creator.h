@@ -55,8 +55,9 @@ public:
     int64_t GenerateCount = 0; // GeneratePuzzle calls
 
     void InitLevelLabels();
-    // Fills the level keys, resolves BookPath (the program directory's "Sudoku.par", or a
-    // per-user copy when that directory is read-only) and switches AutoCreate off.
+    // Fills the level keys, sets BookPath ("Sudoku.par" beside the program, or the player's own
+    // copy when the program's folder is read-only, see FileLocations::KeptFile) and switches
+    // AutoCreate off.
     void InitCreator(const std::string& programDir);
 
     int GradePuzzle(const std::string& puzzle, GradingMode mode);

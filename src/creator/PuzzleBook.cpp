@@ -1,6 +1,7 @@
 #include "creator/PuzzleBook.h"
 
 #include "creator/ProfileFile.h"
+#include "files/FileSystem.h"
 #include "host/WindowSeam.h"
 #include "language/UiText.h"
 

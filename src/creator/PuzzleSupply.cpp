@@ -1,16 +1,12 @@
 #include <algorithm>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
-#include "creator/BookLocation.h"
 #include "creator/Creator.h"
 #include "creator/Encoding.h"
 #include "creator/LevelTables.h"
 #include "creator/ProfileFile.h"
 #include "creator/PuzzleBook.h"
+#include "files/FileLocations.h"
 #include "host/WindowSeam.h"
 #include "language/UiText.h"
 #include "solver/Sudoku.h"
@@ -24,8 +20,7 @@ Creator::Creator(Sudoku& model, WindowSeam& seam, RandomSource& random)
 
 void Creator::InitCreator(const std::string& programDir) {
     for (int i = 0; i < kLevelCount; ++i) LevelKeys[i] = std::string(kLevelKeys[i]);
-    BookPath = ResolveBookPath(programDir, DirectoryIsWritable(programDir),
-                               std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    BookPath = FileLocations::ForProgram(programDir).KeptFile(kBookFileName);
     AutoCreate = false;
 }
 

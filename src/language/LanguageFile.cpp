@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "files/FileLocations.h"
 #include "language/TextEncoding.h"
 #include "language/TrimBlanks.h"
 #include "language/UiText.h"
@@ -72,7 +73,7 @@ LanguageLoadResult LoadLanguageFile(const std::string& path) {
 
 LanguageLoadResult InitUiTexts(const std::string& programDir) {
     SetDefaultUiTexts();
-    return LoadLanguageFile(programDir + "/" + kLanguageFileName);
+    return LoadLanguageFile(FileLocations::ForProgram(programDir).ShippedFile(kLanguageFileName));
 }
 
 } // namespace sv

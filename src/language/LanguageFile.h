@@ -29,7 +29,8 @@ struct LanguageLoadResult {
 // The file's name beside the program.
 inline constexpr const char* kLanguageFileName = "default.lng";
 
-// Writes every default into UiText, then applies programDir + "/default.lng".
+// Writes every default into UiText, then applies the "default.lng" that ships beside the
+// program in programDir.
 LanguageLoadResult InitUiTexts(const std::string& programDir);
 
 // Applies the file at path to UiText. The file may be UTF-8 (with or without a byte-order

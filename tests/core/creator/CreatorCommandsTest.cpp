@@ -7,7 +7,7 @@
 #include "creator/SeedSolutions.h"
 #include "language/UiText.h"
 #include "solver/SolutionCounter.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 namespace sv {
 namespace {

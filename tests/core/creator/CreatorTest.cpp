@@ -13,7 +13,7 @@
 #include "language/UiText.h"
 #include "solver/SolutionCounter.h"
 #include "solver/Sudoku.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 namespace sv {
 namespace {

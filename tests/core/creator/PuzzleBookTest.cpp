@@ -5,7 +5,7 @@
 #include "creator/PuzzleBook.h"
 #include "host/HeadlessSeam.h"
 #include "language/UiText.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 namespace sv {
 namespace {

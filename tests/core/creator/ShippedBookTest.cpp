@@ -6,7 +6,7 @@
 #include "creator/LevelTables.h"
 #include "creator/ProfileFile.h"
 #include "solver/SolutionCounter.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 namespace sv {
 namespace {
