@@ -5,40 +5,29 @@
 #include "cli/CreatorCommands.h"
 #include "cli/CreatorCommandSupport.h"
 #include "cli/Json.h"
+#include "cli/Options.h"
+#include "creator/LevelTables.h"
+#include "files/FileLocations.h"
 
 namespace sv::cli {
 
 int RunCreate(CommandContext& context) {
-    int level = -1;
+    int level = 0;
     int blockSize = 3;
     std::string book;
     bool autoCreate = false;
-    for (size_t i = 0; i < context.args.size(); ++i) {
-        const std::string& arg = context.args[i];
-        bool ok = true;
-        if (arg == "--level")
-            ok = ReadIntOption(context, i, 0, 6, level);
-        else if (arg == "--size")
-            ok = ReadSizeOption(context, i, blockSize);
-        else if (arg == "--auto-create")
-            autoCreate = true;
-        else if (arg == "--book" && i + 1 < context.args.size())
-            book = context.args[++i];
-        else {
-            *context.err << "sv-cli create: unknown or incomplete option " << arg << "\n";
-            return 2;
-        }
-        if (!ok) return 2;
-    }
-    if (level < 0) {
-        *context.err << "sv-cli create: --level 0..6 is required\n";
+    if (!Options("create")
+             .Number("--level", 0, kLevelCount - 1, level)
+             .Required()
+             .GridSize(blockSize)
+             .Text("--book", book)
+             .Flag("--auto-create", autoCreate)
+             .Read(context))
         return 2;
-    }
-    if (!LoadProgramLanguage(context)) return 1;
     CreatorSession session(context.seed);
     session.SetBlockSize(blockSize);
     Creator& creator = *session.creator;
-    creator.InitCreator(ProgramDirectory());
+    creator.InitCreator(ExecutableFolder());
     if (!book.empty()) creator.BookPath = book;
     creator.AutoCreate = autoCreate;
 

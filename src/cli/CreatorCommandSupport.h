@@ -1,12 +1,11 @@
 #pragma once
-// What the creator commands share: option parsing, a seam that remembers the messages, and
-// one model, random source and creator set up for a grid size.
+// What the creator commands share: a seam that remembers the messages, and one model, random
+// source and creator set up for a grid size.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/Command.h"
 #include "creator/Creator.h"
 #include "host/HeadlessSeam.h"
 #include "solver/Sudoku.h"
@@ -24,6 +23,7 @@ public:
 };
 
 struct CreatorSession {
+    // Random numbers from `seed`, or from the clock when there is none; a 9x9 model.
     explicit CreatorSession(const std::optional<uint64_t>& seed);
     void SetBlockSize(int blockSize);
 
@@ -32,12 +32,5 @@ struct CreatorSession {
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<Creator> creator;
 };
-
-// Reads the value after an option; false (after a message on context.err) when it is missing
-// or not a whole number in [low, high].
-bool ReadIntOption(CommandContext& context, size_t& i, int low, int high, int& value);
-
-// "--size 9|16" as a block size.
-bool ReadSizeOption(CommandContext& context, size_t& i, int& blockSize);
 
 } // namespace sv::cli

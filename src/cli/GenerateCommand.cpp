@@ -7,39 +7,26 @@
 #include "cli/CreatorCommands.h"
 #include "cli/CreatorCommandSupport.h"
 #include "cli/Json.h"
+#include "cli/Options.h"
+#include "creator/LevelTables.h"
 
 namespace sv::cli {
 
 int RunGenerate(CommandContext& context) {
-    int level = -1;
+    int level = 0;
     int blockSize = 3;
     int count = 1;
     std::string book;
     bool stats = false;
-    for (size_t i = 0; i < context.args.size(); ++i) {
-        const std::string& arg = context.args[i];
-        bool ok = true;
-        if (arg == "--level")
-            ok = ReadIntOption(context, i, 0, 6, level);
-        else if (arg == "--size")
-            ok = ReadSizeOption(context, i, blockSize);
-        else if (arg == "--count")
-            ok = ReadIntOption(context, i, 1, 1000000, count);
-        else if (arg == "--stats")
-            stats = true;
-        else if (arg == "--book" && i + 1 < context.args.size())
-            book = context.args[++i];
-        else {
-            *context.err << "sv-cli generate: unknown or incomplete option " << arg << "\n";
-            return 2;
-        }
-        if (!ok) return 2;
-    }
-    if (level < 0) {
-        *context.err << "sv-cli generate: --level 0..6 is required\n";
+    if (!Options("generate")
+             .Number("--level", 0, kLevelCount - 1, level)
+             .Required()
+             .GridSize(blockSize)
+             .Number("--count", 1, 1000000, count)
+             .Text("--book", book)
+             .Flag("--stats", stats)
+             .Read(context))
         return 2;
-    }
-    if (!LoadProgramLanguage(context)) return 1;
     CreatorSession session(context.seed);
     session.SetBlockSize(blockSize);
     Creator& creator = *session.creator;

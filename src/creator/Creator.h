@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "creator/LevelTables.h"
 #include "creator/Random.h"
 
 namespace sv {
 
 class Sudoku;
 class WindowSeam;
-
-inline constexpr int kLevelCount = 7;
 
 // The level and 1-based book index of the last puzzle drawn from the book; index 0 after a
 // generated puzzle, so the next draw for that level never counts as a repeat.

@@ -103,12 +103,9 @@ GradeDetails Creator::GradePuzzleDetails(const std::string& puzzle, GradingMode 
     // Wide sums: an unsolvable 16x16 grid adds large penalties and efforts in every trial.
     int64_t effortSum = 0;
     int64_t patternSum = 0;
-    const int cells = model_.CellCount();
     for (int trial = 0; trial < trials; ++trial) {
         const std::string copy = ScramblePuzzle(puzzle);
-        model_.ResetGrid();
-        for (int i = 1; i <= cells && i <= static_cast<int>(copy.size()); ++i)
-            if (copy[i - 1] != '0') model_.SetCell(i, std::string_view(&copy[i - 1], 1));
+        model_.FillFromGridString(copy);
         if (!model_.Solve(true)) {
             effortSum += 1000;
             patternSum += 100000;

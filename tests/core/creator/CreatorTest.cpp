@@ -9,10 +9,10 @@
 #include "creator/Encoding.h"
 #include "creator/PuzzleBook.h"
 #include "creator/SeedSolutions.h"
-#include "host/HeadlessSeam.h"
 #include "language/UiText.h"
 #include "solver/SolutionCounter.h"
 #include "solver/Sudoku.h"
+#include "support/RecordingSeam.h"
 #include "support/TempDir.h"
 
 namespace sv {
@@ -21,18 +21,6 @@ namespace {
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
-
-struct StatusSeam : HeadlessSeam {
-    std::vector<std::string> statusShown;
-    int statusHidden = 0;
-    std::vector<std::pair<std::string, MessageIcon>> messages;
-    void ShowStatus(const std::string& text) override { statusShown.push_back(text); }
-    void HideStatus() override { ++statusHidden; }
-    void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
-        HeadlessSeam::ShowMessage(text, title, icon);
-        messages.emplace_back(text, icon);
-    }
-};
 
 // True when plain is encoded with its symbols relabelled one to one, empties kept.
 bool IsRelabelling(const std::string& plain, const std::string& encoded) {
@@ -63,7 +51,7 @@ protected:
     int Keys(const std::string& section) { return NumKeys(seam, creator.BookPath, section); }
 
     TempDir dir;
-    StatusSeam seam;
+    test::RecordingSeam seam;
     Sudoku model{&seam};
     SeededRandom random{2024};
     Creator creator{model, seam, random};
@@ -197,15 +185,15 @@ TEST_F(CreatorTest, EmptySectionWithoutAutoCreateSaysSo) {
     WriteFile(creator.BookPath, "[3Easy]\r\n[3Mild]\r\n1=" + stored + "\r\n");
     EXPECT_EQ(creator.CreatePuzzle(0), "");
     ASSERT_EQ(seam.messages.size(), 1u);
-    EXPECT_EQ(seam.messages[0].first, UiString(Text::NoPuzzleForLevel));
-    EXPECT_EQ(seam.messages[0].second, MessageIcon::Information);
+    EXPECT_EQ(seam.messages[0].text, UiString(Text::NoPuzzleForLevel));
+    EXPECT_EQ(seam.messages[0].icon, MessageIcon::Information);
 
     // A missing book: the file message, then the no-puzzle message.
     std::filesystem::remove(creator.BookPath);
     EXPECT_EQ(creator.CreatePuzzle(1), "");
     ASSERT_EQ(seam.messages.size(), 3u);
-    EXPECT_EQ(seam.messages[1].first, creator.BookPath + " " + UiString(Text::NotFound));
-    EXPECT_EQ(seam.messages[2].first, UiString(Text::NoPuzzleForLevel));
+    EXPECT_EQ(seam.messages[1].text, creator.BookPath + " " + UiString(Text::NotFound));
+    EXPECT_EQ(seam.messages[2].text, UiString(Text::NoPuzzleForLevel));
 }
 
 TEST_F(CreatorTest, SingleEntryComesBackRelabelledEveryTimeWithoutAutoCreate) {

@@ -1,36 +1,20 @@
 // sv-cli grade, generate and create on string streams: the output other tools parse.
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <sstream>
 
 #include "cli/CreatorCommands.h"
 #include "creator/SeedSolutions.h"
-#include "language/UiText.h"
 #include "solver/SolutionCounter.h"
+#include "support/CommandRun.h"
 #include "support/TempDir.h"
 
 namespace sv {
 namespace {
 
-struct CommandRun {
-    int status;
-    std::vector<std::string> lines;
-};
-
-CommandRun RunCommand(int (*command)(cli::CommandContext&), std::vector<std::string> args,
-                      const std::string& input = "", uint64_t seed = 11) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    cli::CommandContext context;
-    context.args = std::move(args);
-    context.seed = seed;
-    context.in = &in;
-    context.out = &out;
-    context.err = &err;
-    CommandRun run{command(context), {}};
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-    return run;
+// Every command runs with the same seed, so every run is reproducible.
+test::CommandRun Seeded(int (*command)(cli::CommandContext&), std::vector<std::string> args,
+                        const std::string& input = "") {
+    return test::RunCommand(command, std::move(args), input, 11);
 }
 
 std::string PuzzleOf(const std::string& line) {
@@ -58,8 +42,8 @@ double NumberAfter(const std::string& line, const std::string& key) {
 
 TEST(CliGrade, PrintsLevelFiguresAndFlagsBadLines) {
     const std::string full(kSeedSolutions9[2]);
-    const auto run = RunCommand(cli::RunGrade, {"--mode", "2"},
-                                full + "\n" + std::string(81, '0') + "\nnot a puzzle\n");
+    const auto run = Seeded(cli::RunGrade, {"--mode", "2"},
+                            full + "\n" + std::string(81, '0') + "\nnot a puzzle\n");
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_EQ(KeysOf(run.lines[0]), "level effort pattern K");
@@ -68,14 +52,14 @@ TEST(CliGrade, PrintsLevelFiguresAndFlagsBadLines) {
     EXPECT_DOUBLE_EQ(NumberAfter(run.lines[0], "K"), NumberAfter(run.lines[0], "effort") / 100);
     EXPECT_EQ(run.lines[1], R"({"level": 6, "effort": 1000, "pattern": 100100, "K": 1001000})");
     EXPECT_NE(run.lines[2].find("\"error\""), std::string::npos);
-    EXPECT_EQ(RunCommand(cli::RunGrade, {"--mode", "3"}).status, 2);
+    EXPECT_EQ(Seeded(cli::RunGrade, {"--mode", "3"}).status, 2);
 }
 
 TEST(CliGenerate, ReproducibleUniquePuzzlesSavedIntoTheBook) {
     test::TempDir dir;
     const std::string book = dir.File("book.par");
     const auto run =
-        RunCommand(cli::RunGenerate, {"--level", "4", "--count", "2", "--book", book, "--stats"});
+        Seeded(cli::RunGenerate, {"--level", "4", "--count", "2", "--book", book, "--stats"});
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 2u);
     for (const auto& line : run.lines) {
@@ -88,14 +72,14 @@ TEST(CliGenerate, ReproducibleUniquePuzzlesSavedIntoTheBook) {
     }
     EXPECT_NE(test::ReadFile(book).find("1="), std::string::npos);
     // The same seed gives the same puzzle (saving draws numbers too, so only the first).
-    const auto again = RunCommand(cli::RunGenerate, {"--level", "4"});
+    const auto again = Seeded(cli::RunGenerate, {"--level", "4"});
     EXPECT_EQ(PuzzleOf(again.lines.at(0)), PuzzleOf(run.lines[0]));
 
-    const auto big = RunCommand(cli::RunGenerate, {"--level", "2", "--size", "16"});
+    const auto big = Seeded(cli::RunGenerate, {"--level", "2", "--size", "16"});
     EXPECT_EQ(CountSolutions(PuzzleOf(big.lines.at(0)), 4), 1);
     for (auto args :
          {std::vector<std::string>{}, {"--level", "7"}, {"--level", "1", "--size", "12"}})
-        EXPECT_EQ(RunCommand(cli::RunGenerate, args).status, 2);
+        EXPECT_EQ(Seeded(cli::RunGenerate, args).status, 2);
 }
 
 TEST(CliCreate, HandsOutABookPuzzleOrTheReasonThereIsNone) {
@@ -103,17 +87,26 @@ TEST(CliCreate, HandsOutABookPuzzleOrTheReasonThereIsNone) {
     const std::string book = dir.File("book.par");
     // One 3Easy entry: three givens, the rest empty (not a Sudoku, but a book entry all the same).
     test::WriteFile(book, "[3Easy]\r\n1=HIJ" + std::string(78, 'x') + "\r\n[3Mild]\r\n");
-    const auto fromBook = RunCommand(cli::RunCreate, {"--level", "0", "--book", book});
+    const auto fromBook = Seeded(cli::RunCreate, {"--level", "0", "--book", book});
     EXPECT_EQ(fromBook.status, 0);
     EXPECT_EQ(PuzzleOf(fromBook.lines.at(0)).substr(3), std::string(78, '0'));
 
-    const auto none = RunCommand(cli::RunCreate, {"--level", "1", "--book", book});
+    const auto none = Seeded(cli::RunCreate, {"--level", "1", "--book", book});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.lines.at(0), R"({"error": "Il n'existe pas de puzzle pour ce niveau"})");
 
-    const auto made = RunCommand(cli::RunCreate, {"--level", "1", "--book", book, "--auto-create"});
+    const auto made = Seeded(cli::RunCreate, {"--level", "1", "--book", book, "--auto-create"});
     EXPECT_EQ(made.status, 0);
     EXPECT_EQ(CountSolutions(PuzzleOf(made.lines.at(0)), 3), 1);
+}
+
+TEST(CliLevels, ListsKeysAndLabelsInOrder) {
+    const auto run = Seeded(cli::RunLevels, {});
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 7u);
+    EXPECT_EQ(run.lines[0], R"({"level": 0, "key": "Easy", "label": "Facile"})");
+    EXPECT_EQ(run.lines[6], R"({"level": 6, "key": "Hardest", "label": "Très très dur"})");
+    EXPECT_EQ(Seeded(cli::RunLevels, {"--size", "9"}).status, 2);
 }
 
 } // namespace

@@ -3,42 +3,22 @@
 
 #include <ostream>
 
-#include <sstream>
-
 #include "cli/Command.h"
 #include "cli/PuzzleInput.h"
 #include "creator/SeedSolutions.h"
-#include "SolverTestSupport.h"
+#include "support/CommandRun.h"
 
 namespace {
 
-struct CommandRun {
-    int status;
-    std::vector<std::string> lines;
-};
-
-CommandRun RunCommand(int (*command)(sv::cli::CommandContext&), const std::string& input,
-                      std::vector<std::string> args = {}) {
-    sv::SetDefaultUiTexts();
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    sv::cli::CommandContext context;
-    context.args = std::move(args);
-    context.in = &in;
-    context.out = &out;
-    context.err = &err;
-    CommandRun run{command(context), {}};
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-    return run;
-}
+using sv::test::CommandRun;
+using sv::test::RunCommand;
 
 TEST(CliSolve, PrintsOneObjectPerPuzzleAndFlagsBadLines) {
     std::string solution(sv::kSeedSolutions9[0]);
     std::string dotted = solution;
     dotted[0] = '.';
-    const CommandRun run =
-        RunCommand(sv::cli::RunSolve, dotted + "\n\n   \nabc\n" + std::string(81, '0') + "\r\n");
+    const CommandRun run = RunCommand(sv::cli::RunSolve, {},
+                                      dotted + "\n\n   \nabc\n" + std::string(81, '0') + "\r\n");
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_EQ(run.lines[0].rfind("{\"solved\": true, \"score\": 38, \"trail\": \"1\", "
@@ -57,17 +37,17 @@ TEST(CliSolve, GuessingOptionAndUnknownOptions) {
     const auto starts = [](const CommandRun& run, const std::string& prefix) {
         return !run.lines.empty() && run.lines[0].rfind(prefix, 0) == 0;
     };
-    EXPECT_TRUE(starts(RunCommand(sv::cli::RunSolve, hard), "{\"solved\": false"));
-    EXPECT_TRUE(starts(RunCommand(sv::cli::RunSolve, hard, {"--guessing"}), "{\"solved\": true"));
-    EXPECT_EQ(RunCommand(sv::cli::RunSolve, hard, {"--fast"}).status, 2);
+    EXPECT_TRUE(starts(RunCommand(sv::cli::RunSolve, {}, hard), "{\"solved\": false"));
+    EXPECT_TRUE(starts(RunCommand(sv::cli::RunSolve, {"--guessing"}, hard), "{\"solved\": true"));
+    EXPECT_EQ(RunCommand(sv::cli::RunSolve, {"--fast"}, hard).status, 2);
 }
 
 TEST(CliHint, ReportsHintImpossibleAndFull) {
     std::string board(sv::kSeedSolutions9[0]);
     board[22] = '0';
-    const CommandRun run =
-        RunCommand(sv::cli::RunHint, board + "\n" + std::string(81, '.') + "\n" +
-                                         std::string(sv::kSeedSolutions9[0]) + "\n");
+    const CommandRun run = RunCommand(sv::cli::RunHint, {},
+                                      board + "\n" + std::string(81, '.') + "\n" +
+                                          std::string(sv::kSeedSolutions9[0]) + "\n");
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_EQ(
