@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "cli/Command.h"
 #include "cli/CreatorCommands.h"

@@ -1,5 +1,4 @@
 // Geometry, the unit table, filling and reading the grid, the solved test and the snapshot.
-#include <bit>
 #include <cstring>
 
 #include "solver/MaskOps.h"

@@ -1,6 +1,5 @@
 // The solve loop with its fixed technique order, one-level guessing, the method trail and the
 // hint entry point.
-#include <bit>
 #include <cstdio>
 
 #include "host/WindowSeam.h"

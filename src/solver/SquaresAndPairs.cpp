@@ -1,5 +1,4 @@
 // Techniques 6 and 7, both built on cells with exactly two candidates.
-#include <bit>
 
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"

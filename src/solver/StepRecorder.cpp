@@ -1,7 +1,5 @@
 // Every deduction step passes through RecordStep: its points go to the score, and in hint mode
 // the first qualifying step about an empty board cell becomes the hint.
-#include <bit>
-
 #include "language/UiText.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"

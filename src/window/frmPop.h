@@ -9,6 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "creator/LevelTables.h"
+#include "solver/Symbols.h"
+
 class QAction;
 class QMenu;
 
@@ -27,10 +30,10 @@ public:
 
     // Level menu: seven entries in level order; CaptionLevelMenu gives them the level names.
     QMenu* mnuLevel = nullptr;
-    std::array<QAction*, 7> mnuLev{};
+    std::array<QAction*, kLevelCount> mnuLev{};
     // A cell's possible symbols: "0" (nothing possible), then "1".."9", "A".."G".
     QMenu* mnuPopup = nullptr;
-    std::array<QAction*, 17> Popup{};
+    std::array<QAction*, kAllSymbols.size() + 1> Popup{};
     // Print menu.
     QMenu* mnuPrint = nullptr;
     QAction* mnuPrintThis = nullptr;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/ScriptedDialogs.h"
 #include "creator/Random.h"
 #include "settings/SettingsStore.h"
+#include "support/ScriptedDialogs.h"
 #include "window/frmSOLVER.h"
 #include "window/GameClock.h"
 #include "window/PopupMenus.h"

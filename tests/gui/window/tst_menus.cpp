@@ -57,8 +57,9 @@ private slots:
                  (QStringList{"Réafficher Sudoku Voltane", "Aide de Sudoku Voltane", "-",
                               "Site de l'auteur", "-", "Quitter Sudoku Voltane"}));
         QCOMPARE(Captions(pop.mnuPrint), (QStringList{"Ce puzzle", "Plus de puzzles"}));
-        QCOMPARE(Captions(pop.mnuLevel), (QStringList{"Easy", "Mild", "Moderate", "Difficult",
-                                                      "Hard", "Harder", "Hardest"}));
+        QStringList levelKeys;
+        for (std::string_view key : kLevelKeys) levelKeys << QString::fromLatin1(key);
+        QCOMPARE(Captions(pop.mnuLevel), levelKeys);
         QCOMPARE(Captions(pop.mnuPopup).join(""), QString("0123456789ABCDEFG"));
         for (QAction* a : {pop.Reafficher, pop.mnuAide, pop.Site, pop.Quitter})
             QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));

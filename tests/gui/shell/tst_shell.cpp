@@ -1,11 +1,10 @@
-// Window services: transparency, stay-on-top, dragging by the title panel, documents; and the
-// file filter handed to the real file dialogs.
+// Window services: dragging by the title panel, documents; and the file filter handed to the
+// real file dialogs. Transparency and stay-on-top are checked with the stored choices that
+// drive them (tests/gui/settings/tst_window_preferences.cpp).
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "settings/SettingsStore.h"
-#include "settings/WindowPreferences.h"
 #include "shell/Dialogs.h"
 #include "shell/WindowServices.h"
 
@@ -23,47 +22,6 @@ class ShellTest : public QObject {
     }
 
 private slots:
-    void alphaOfEachLevel_data() {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<int>("alpha");
-        QTest::newRow("absent") << QString() << 255;
-        QTest::newRow("none") << "0" << 255;
-        QTest::newRow("25 %") << "1" << 191;
-        QTest::newRow("50 %") << "2" << 127;
-        QTest::newRow("75 %") << "3" << 64;
-        QTest::newRow("out of range") << "9" << 255;
-        QTest::newRow("not a number") << "x" << 255;
-    }
-    void alphaOfEachLevel() {
-        QFETCH(QString, stored);
-        QFETCH(int, alpha);
-        SettingsStore store(tmp_.filePath(QTest::currentDataTag()) + ".ini");
-        if (!stored.isNull()) store.SaveSetting(setting::Transparence, stored);
-        QWidget window;
-        ApplyTransparency(&window, store);
-        QCOMPARE(qRound(window.windowOpacity() * 255), alpha);
-    }
-
-    void stayOnTopFollowsTheStore_data() {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<bool>("onTop");
-        QTest::newRow("absent: on top") << QString() << true;
-        QTest::newRow("ticked") << "-1" << true;
-        QTest::newRow("clear") << "0" << false;
-    }
-    void stayOnTopFollowsTheStore() {
-        QFETCH(QString, stored);
-        QFETCH(bool, onTop);
-        SettingsStore store(tmp_.filePath(QTest::currentDataTag()) + ".ini");
-        if (!stored.isNull()) store.SaveSetting(setting::Visible, stored);
-        QWidget window;
-        window.setWindowFlag(Qt::WindowStaysOnTopHint, !onTop);
-        window.show();
-        RendreVisible(&window, store);
-        QCOMPARE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
-        QVERIFY(window.isVisible()); // changing the flag must not hide a shown window
-    }
-
     void titlePanelDragsWithAnyButton_data() {
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::newRow("left") << Qt::LeftButton;
