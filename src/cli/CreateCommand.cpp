@@ -5,33 +5,23 @@
 #include "cli/CreatorCommands.h"
 #include "cli/CreatorCommandSupport.h"
 #include "cli/Json.h"
-#include "cli/Options.h"
-#include "creator/LevelTables.h"
 #include "files/FileLocations.h"
 
 namespace sv::cli {
 
 int RunCreate(CommandContext& context) {
-    int level = 0;
-    int blockSize = 3;
-    std::string book;
+    PuzzleRequest request;
     bool autoCreate = false;
-    if (!Options("create")
-             .Number("--level", 0, kLevelCount - 1, level)
-             .Required()
-             .GridSize(blockSize)
-             .Text("--book", book)
-             .Flag("--auto-create", autoCreate)
-             .Read(context))
-        return 2;
-    CreatorSession session(context.seed);
-    session.SetBlockSize(blockSize);
+    Options options("create");
+    request.AddTo(options).Flag("--auto-create", autoCreate);
+    if (!options.Read(context)) return 2;
+    CreatorSession session(context.seed, request.blockSize);
     Creator& creator = *session.creator;
     creator.InitCreator(ExecutableFolder());
-    if (!book.empty()) creator.BookPath = book;
+    if (!request.book.empty()) creator.BookPath = request.book;
     creator.AutoCreate = autoCreate;
 
-    const std::string puzzle = creator.CreatePuzzle(level);
+    const std::string puzzle = creator.CreatePuzzle(request.level);
     if (puzzle.empty()) {
         const auto& messages = session.seam.messages;
         *context.out << JsonObject().Add("error", messages.empty() ? "" : messages.back()).Str()

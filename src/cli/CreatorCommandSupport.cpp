@@ -2,14 +2,21 @@
 
 namespace sv::cli {
 
-CreatorSession::CreatorSession(const std::optional<uint64_t>& seed) : model(&seam) {
+Options& PuzzleRequest::AddTo(Options& options) {
+    return options.Number("--level", 0, kLevelCount - 1, level)
+        .Required()
+        .GridSize(blockSize)
+        .Text("--book", book);
+}
+
+CreatorSession::CreatorSession(const std::optional<uint64_t>& seed, int blockSize) : model(&seam) {
     if (seed)
         random = std::make_unique<SeededRandom>(*seed);
     else
         random = std::make_unique<ClockSeededRandom>();
     creator = std::make_unique<Creator>(model, seam, *random);
     creator->InitLevelLabels();
-    SetBlockSize(3);
+    SetBlockSize(blockSize);
 }
 
 void CreatorSession::SetBlockSize(int blockSize) {

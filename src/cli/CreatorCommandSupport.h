@@ -1,11 +1,12 @@
 #pragma once
-// What the creator commands share: a seam that remembers the messages, and one model, random
-// source and creator set up for a grid size.
+// What the creator commands share: the options that ask for a puzzle, a seam that remembers the
+// messages, and one model, random source and creator set up for a grid size.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/Options.h"
 #include "creator/Creator.h"
 #include "host/HeadlessSeam.h"
 #include "solver/Sudoku.h"
@@ -22,9 +23,18 @@ public:
     }
 };
 
+// What generate and create are asked for: a level, the grid size and the book to use.
+struct PuzzleRequest {
+    int level = 0;
+    int blockSize = 3;
+    std::string book;
+    // Adds --level (required), --size and --book to `options`.
+    Options& AddTo(Options& options);
+};
+
 struct CreatorSession {
-    // Random numbers from `seed`, or from the clock when there is none; a 9x9 model.
-    explicit CreatorSession(const std::optional<uint64_t>& seed);
+    // Random numbers from `seed`, or from the clock when there is none; a model of blockSize.
+    explicit CreatorSession(const std::optional<uint64_t>& seed, int blockSize = 3);
     void SetBlockSize(int blockSize);
 
     RecordingSeam seam;
