@@ -12,12 +12,13 @@
 #include <string>
 
 #include "creator/Creator.h"
+#include "host/HeadlessSeam.h"
+#include "language/UiText.h"
 #include "printing/PageLevels.h"
 #include "printing/PdfOutput.h"
 #include "printing/Printer.h"
 #include "printing/PrintFeedback.h"
 #include "printing/PrintJob.h"
-#include "settings/UiText.h"
 #include "solver/Sudoku.h"
 
 namespace {
@@ -90,10 +91,9 @@ void PrintBook(benchmark::State& state, Output output, Book bookKind) {
             job.PrintBook(printer, creator, feedback);
             benchmark::DoNotOptimize(printer.calls);
         } else {
-            const QString error =
-                sv::WritePdf(QString::fromStdString((dir / "book.pdf").string()),
-                             sv::PdfPageLayout(),
-                             [&](sv::Printer& printer) { job.PrintBook(printer, creator, feedback); });
+            const QString error = sv::WritePdf(
+                QString::fromStdString((dir / "book.pdf").string()), sv::PdfPageLayout(),
+                [&](sv::Printer& printer) { job.PrintBook(printer, creator, feedback); });
             if (!error.isEmpty()) state.SkipWithError(qPrintable(error));
         }
         generated += creator.GenerateCount - before;

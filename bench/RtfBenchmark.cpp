@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "settings/RtfReader.h"
+#include "language/RtfReader.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/UiText.h"
+#include "language/UiText.h"
 #include "solver/Sudoku.h"
 
 namespace {

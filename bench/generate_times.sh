@@ -12,7 +12,9 @@ cli="${1:-$here/build/sv-cli}"
 n9="${N9:-20}"
 n16="${N16:-5}"
 seed="${SEED:-1}"
-levels=(Easy Mild Moderate Difficult Hard Harder Hardest)
+# The level keys in order, as sv-cli knows them ("Easy".."Hardest").
+mapfile -t levels < <("$cli" levels | sed -n 's/.*"key": "\([^"]*\)".*/\1/p')
+hardest=$((${#levels[@]} - 1))
 
 # stdin: one time per line -> "median worst"
 median_worst() {
@@ -26,7 +28,7 @@ printf '%-6s %-10s %6s %10s %10s %9s %9s\n' size level count median_s worst_s at
 hardest9=""
 for size in 9 16; do
     count=$([ "$size" = 9 ] && echo "$n9" || echo "$n16")
-    for level in 0 1 2 3 4 5 6; do
+    for level in "${!levels[@]}"; do
         out="$(mktemp)"
         # One puzzle at a time so each gets its own one-minute limit.
         for ((i = 0; i < count; i++)); do
@@ -41,7 +43,7 @@ for size in 9 16; do
         gradings=$(sed -n 's/.*"gradings": \([0-9]*\).*/\1/p' "$out" | awk '{s+=$1} END {printf "%.0f", NR ? s/NR : 0}')
         printf '%-6s %-10s %6s %10s %10s %9s %9s\n' "${size}x$size" "${levels[$level]}" \
             "$(printf '%s\n' "$times" | grep -c .)" "$median" "$worst" "$attempts" "$gradings"
-        [ "$size" = 9 ] && [ "$level" = 6 ] && hardest9="$median"
+        [ "$size" = 9 ] && [ "$level" = "$hardest" ] && hardest9="$median"
         rm -f "$out"
     done
 done

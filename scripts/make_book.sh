@@ -11,7 +11,9 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cli="${1:-$here/build/sv-cli}"
 out="${2:-$here/data/Sudoku.par}"
 per_section="${3:-30}"
-levels=(Easy Mild Moderate Difficult Hard Harder Hardest)
+# The level keys in order, as sv-cli knows them ("Easy".."Hardest").
+mapfile -t levels < <("$cli" levels | sed -n 's/.*"key": "\([^"]*\)".*/\1/p')
+[ "${#levels[@]}" -gt 0 ] || { echo "make_book: $cli lists no levels" >&2; exit 1; }
 
 work="$(mktemp)"
 trap 'rm -f "$work"' EXIT
@@ -32,7 +34,7 @@ count_keys() { # section -> number of entries
 seed=1
 for size in 3 4; do
     grid=$([ "$size" = 3 ] && echo 9 || echo 16)
-    for level in 0 1 2 3 4 5 6; do
+    for level in "${!levels[@]}"; do
         section="$size${levels[$level]}"
         rounds=0
         while [ "$(count_keys "$section")" -lt "$per_section" ]; do

@@ -5,44 +5,23 @@
 #include "cli/CreatorCommands.h"
 #include "cli/CreatorCommandSupport.h"
 #include "cli/Json.h"
+#include "files/FileLocations.h"
 
 namespace sv::cli {
 
 int RunCreate(CommandContext& context) {
-    int level = -1;
-    int blockSize = 3;
-    std::string book;
+    PuzzleRequest request;
     bool autoCreate = false;
-    for (size_t i = 0; i < context.args.size(); ++i) {
-        const std::string& arg = context.args[i];
-        bool ok = true;
-        if (arg == "--level")
-            ok = ReadIntOption(context, i, 0, 6, level);
-        else if (arg == "--size")
-            ok = ReadSizeOption(context, i, blockSize);
-        else if (arg == "--auto-create")
-            autoCreate = true;
-        else if (arg == "--book" && i + 1 < context.args.size())
-            book = context.args[++i];
-        else {
-            *context.err << "sv-cli create: unknown or incomplete option " << arg << "\n";
-            return 2;
-        }
-        if (!ok) return 2;
-    }
-    if (level < 0) {
-        *context.err << "sv-cli create: --level 0..6 is required\n";
-        return 2;
-    }
-    if (!LoadProgramLanguage(context)) return 1;
-    CreatorSession session(context.seed);
-    session.SetBlockSize(blockSize);
+    Options options("create");
+    request.AddTo(options).Flag("--auto-create", autoCreate);
+    if (!options.Read(context)) return 2;
+    CreatorSession session(context.seed, request.blockSize);
     Creator& creator = *session.creator;
-    creator.InitCreator(ProgramDirectory());
-    if (!book.empty()) creator.BookPath = book;
+    creator.InitCreator(ExecutableFolder());
+    if (!request.book.empty()) creator.BookPath = request.book;
     creator.AutoCreate = autoCreate;
 
-    const std::string puzzle = creator.CreatePuzzle(level);
+    const std::string puzzle = creator.CreatePuzzle(request.level);
     if (puzzle.empty()) {
         const auto& messages = session.seam.messages;
         *context.out << JsonObject().Add("error", messages.empty() ? "" : messages.back()).Str()

@@ -1,15 +1,15 @@
 #pragma once
-// What the creator commands share: option parsing, a seam that remembers the messages, and
-// one model, random source and creator set up for a grid size.
+// What the creator commands share: the options that ask for a puzzle, a seam that remembers the
+// messages, and one model, random source and creator set up for a grid size.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/Command.h"
+#include "cli/Options.h"
 #include "creator/Creator.h"
+#include "host/HeadlessSeam.h"
 #include "solver/Sudoku.h"
-#include "solver/WindowSeam.h"
 
 namespace sv::cli {
 
@@ -23,8 +23,18 @@ public:
     }
 };
 
+// What generate and create are asked for: a level, the grid size and the book to use.
+struct PuzzleRequest {
+    int level = 0;
+    int blockSize = 3;
+    std::string book;
+    // Adds --level (required), --size and --book to `options`.
+    Options& AddTo(Options& options);
+};
+
 struct CreatorSession {
-    explicit CreatorSession(const std::optional<uint64_t>& seed);
+    // Random numbers from `seed`, or from the clock when there is none; a model of blockSize.
+    explicit CreatorSession(const std::optional<uint64_t>& seed, int blockSize = 3);
     void SetBlockSize(int blockSize);
 
     RecordingSeam seam;
@@ -32,12 +42,5 @@ struct CreatorSession {
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<Creator> creator;
 };
-
-// Reads the value after an option; false (after a message on context.err) when it is missing
-// or not a whole number in [low, high].
-bool ReadIntOption(CommandContext& context, size_t& i, int low, int high, int& value);
-
-// "--size 9|16" as a block size.
-bool ReadSizeOption(CommandContext& context, size_t& i, int& blockSize);
 
 } // namespace sv::cli

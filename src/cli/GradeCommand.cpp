@@ -5,28 +5,22 @@
 #include "cli/CreatorCommands.h"
 #include "cli/CreatorCommandSupport.h"
 #include "cli/Json.h"
+#include "cli/Options.h"
 #include "cli/PuzzleInput.h"
 
 namespace sv::cli {
 
 int RunGrade(CommandContext& context) {
-    int mode = 0;
-    for (size_t i = 0; i < context.args.size(); ++i) {
-        if (context.args[i] == "--mode") {
-            if (!ReadIntOption(context, i, 0, 2, mode)) return 2;
-        } else {
-            *context.err << "sv-cli grade: unknown option " << context.args[i] << "\n";
-            return 2;
-        }
-    }
-    if (!LoadProgramLanguage(context)) return 1;
+    int mode = static_cast<int>(GradingMode::TenTrialsWithStatus);
+    if (!Options("grade").Number("--mode", 0, 2, mode).Read(context)) return 2;
     CreatorSession session(context.seed);
     std::ostream& out = *context.out;
     const bool allGood = ForEachPuzzle(
         *context.in,
         [&](const PuzzleLine& puzzle) {
             session.SetBlockSize(puzzle.blockSize);
-            const GradeDetails details = session.creator->GradePuzzleDetails(puzzle.cells, mode);
+            const GradeDetails details =
+                session.creator->GradePuzzleDetails(puzzle.cells, static_cast<GradingMode>(mode));
             char score[64];
             std::snprintf(score, sizeof score, "%.15g", details.score);
             out << JsonObject()

@@ -3,17 +3,15 @@
 
 #include "cli/Command.h"
 #include "cli/Json.h"
+#include "cli/Options.h"
 #include "cli/PuzzleInput.h"
-#include "settings/UiText.h"
+#include "host/HeadlessSeam.h"
 #include "solver/Sudoku.h"
 
 namespace sv::cli {
 
 int RunHint(CommandContext& context) {
-    if (!context.args.empty()) {
-        *context.err << "sv-cli hint: unknown option " << context.args.front() << "\n";
-        return 2;
-    }
+    if (!Options("hint").Read(context)) return 2;
     Sudoku sudoku;
     std::ostream& out = *context.out;
     const bool allGood = ForEachPuzzle(

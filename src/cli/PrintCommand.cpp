@@ -10,11 +10,13 @@
 #include "cli/CreatorCommands.h"
 #include "cli/CreatorCommandSupport.h"
 #include "cli/Json.h"
+#include "cli/Options.h"
+#include "files/FileLocations.h"
+#include "language/UiText.h"
 #include "printing/PageLevels.h"
 #include "printing/PdfOutput.h"
 #include "printing/PrintFeedback.h"
 #include "printing/PrintJob.h"
-#include "shell/WindowServices.h"
 
 namespace sv::cli {
 
@@ -54,39 +56,25 @@ bool ReadLevels(const std::string& text, std::string& levels) {
 
 // 0 when the options are usable, else 2 after saying why.
 int ParseOptions(CommandContext& context, BookOptions& options) {
+    std::string levels;
+    Options reader("print");
+    reader.Text("--levels", levels)
+        .Required()
+        .Number("--pages", 1, 500, options.pages)
+        .Required()
+        .Number("--per-page", 1, 4, options.perPage)
+        .Required()
+        .Text("--out", options.out)
+        .Required()
+        .GridSize(options.blockSize)
+        .Flag("--show-level", options.showLevel)
+        .Flag("--random", options.randomOrder)
+        .Flag("--auto-create", options.autoCreate)
+        .Text("--book", options.book);
+    if (!reader.Read(context)) return 2;
     auto& err = *context.err;
-    for (size_t i = 0; i < context.args.size(); ++i) {
-        const std::string& arg = context.args[i];
-        const bool hasValue = i + 1 < context.args.size();
-        bool ok = true;
-        if (arg == "--levels" && hasValue) {
-            ok = ReadLevels(context.args[++i], options.levels);
-            if (!ok) err << "sv-cli print: --levels takes digits 0 to 6, e.g. 025\n";
-        } else if (arg == "--pages") {
-            ok = ReadIntOption(context, i, 1, 500, options.pages);
-        } else if (arg == "--per-page") {
-            ok = ReadIntOption(context, i, 1, 4, options.perPage);
-        } else if (arg == "--size") {
-            ok = ReadSizeOption(context, i, options.blockSize);
-        } else if (arg == "--show-level") {
-            options.showLevel = true;
-        } else if (arg == "--random") {
-            options.randomOrder = true;
-        } else if (arg == "--auto-create") {
-            options.autoCreate = true;
-        } else if (arg == "--book" && hasValue) {
-            options.book = context.args[++i];
-        } else if (arg == "--out" && hasValue) {
-            options.out = context.args[++i];
-        } else {
-            err << "sv-cli print: unknown or incomplete option " << arg << "\n";
-            return 2;
-        }
-        if (!ok) return 2;
-    }
-    if (options.levels.empty() || options.pages == 0 || options.perPage == 0 ||
-        options.out.empty()) {
-        err << "sv-cli print: --levels, --pages, --per-page and --out are required\n";
+    if (!ReadLevels(levels, options.levels)) {
+        err << "sv-cli print: --levels takes digits 0 to 6, e.g. 025\n";
         return 2;
     }
     const bool offered = options.perPage == 1 || options.perPage == 2 ||
@@ -103,7 +91,6 @@ int ParseOptions(CommandContext& context, BookOptions& options) {
 int RunPrint(CommandContext& context) {
     BookOptions options;
     if (const int status = ParseOptions(context, options); status != 0) return status;
-    if (!LoadProgramLanguage(context)) return 1;
 
     // Painting text needs a GUI application; the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -116,7 +103,7 @@ int RunPrint(CommandContext& context) {
     CreatorSession session(context.seed);
     session.SetBlockSize(options.blockSize);
     Creator& creator = *session.creator;
-    creator.InitCreator(ProgramDirectory());
+    creator.InitCreator(ExecutableFolder());
     if (!options.book.empty()) creator.BookPath = options.book;
     creator.AutoCreate = options.autoCreate;
 

@@ -3,12 +3,9 @@
 #include <ostream>
 
 #include "cli/Json.h"
+#include "solver/Symbols.h"
 
 namespace sv::cli {
-
-namespace {
-constexpr std::string_view kAllSymbols = "123456789ABCDEFG";
-}
 
 bool IsBlankLine(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
@@ -71,10 +68,7 @@ void LoadPuzzle(Sudoku& sudoku, const PuzzleLine& puzzle) {
         sudoku.BlockSize = puzzle.blockSize;
         sudoku.SetupGeometry();
     }
-    sudoku.ResetGrid();
-    for (size_t i = 0; i < puzzle.cells.size(); ++i)
-        if (puzzle.cells[i] != '0')
-            sudoku.SetCell(static_cast<int>(i) + 1, std::string_view(&puzzle.cells[i], 1));
+    sudoku.FillFromGridString(puzzle.cells);
 }
 
 } // namespace sv::cli

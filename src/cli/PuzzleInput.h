@@ -31,8 +31,8 @@ bool ForEachPuzzle(std::istream& in, const std::function<void(const PuzzleLine&)
 // Prints {"error": reason} for a bad input line.
 void PrintLineError(std::ostream& out, const std::string& reason);
 
-// Makes the model's geometry fit the puzzle (only when it changes), then ResetGrid and one
-// SetCell per given in CellIndex order.
+// Makes the model's geometry fit the puzzle (only when it changes), then fills it with the
+// puzzle's givens (FillFromGridString).
 void LoadPuzzle(Sudoku& sudoku, const PuzzleLine& puzzle);
 
 } // namespace sv::cli

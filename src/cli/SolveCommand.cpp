@@ -3,6 +3,7 @@
 
 #include "cli/Command.h"
 #include "cli/Json.h"
+#include "cli/Options.h"
 #include "cli/PuzzleInput.h"
 #include "solver/Sudoku.h"
 
@@ -10,14 +11,7 @@ namespace sv::cli {
 
 int RunSolve(CommandContext& context) {
     bool guessing = false;
-    for (const std::string& arg : context.args) {
-        if (arg == "--guessing") {
-            guessing = true;
-        } else {
-            *context.err << "sv-cli solve: unknown option " << arg << "\n";
-            return 2;
-        }
-    }
+    if (!Options("solve").Flag("--guessing", guessing).Read(context)) return 2;
     Sudoku sudoku;
     std::ostream& out = *context.out;
     std::string candidates;

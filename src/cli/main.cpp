@@ -1,14 +1,16 @@
-// sv-cli: the solver (and later the puzzle creator) for scripts, benchmarks and players.
+// sv-cli: the solver and the puzzle creator for scripts, benchmarks and players.
 // Adding a command: one file with its Run function and one line in kCommands.
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "cli/Command.h"
 #include "cli/CreatorCommands.h"
 #include "cli/PrintCommand.h"
-#include "settings/UiText.h"
+#include "files/FileLocations.h"
+#include "files/FileSystem.h"
+#include "language/LanguageFile.h"
+#include "language/UiText.h"
 
 namespace sv::cli {
 
@@ -38,12 +40,30 @@ const Command kCommands[] = {
      "Hand out one puzzle of level L from the book (default: Sudoku.par beside sv-cli), generating "
      "when allowed. Prints {\"puzzle\": \"...\"} or {\"error\": \"...\"} with exit status 1.",
      RunCreate},
+    {"levels", "",
+     "List the seven levels in order (no input read). Prints {\"level\": L, \"key\": \"Easy\", "
+     "\"label\": \"Facile\"}: the key names the book's sections, the label is shown to players.",
+     RunLevels},
 #ifdef SV_WITH_PRINTING
     {"print", kPrintUsage, kPrintHelp, RunPrint},
 #else
     {"print", kPrintUsage, kPrintMissingHelp, RunPrintUnavailable},
 #endif
 };
+
+// The interface texts for this run: the defaults, then the language file beside sv-cli when
+// there is one. A bad file is reported with its number and description; the run then ends.
+bool LoadProgramLanguage(std::ostream& err) {
+    const std::string dir = ExecutableFolder();
+    if (!FileExists(FileLocations::ForProgram(dir).ShippedFile(kLanguageFileName))) {
+        SetDefaultUiTexts();
+        return true;
+    }
+    const auto result = InitUiTexts(dir);
+    if (result.ok()) return true;
+    err << "sv-cli: " << result.Message() << "\n";
+    return false;
+}
 
 void PrintHelp(std::ostream& out) {
     out << "Usage: sv-cli [--seed N] <command> [options] < puzzles.txt\n\n"
@@ -99,8 +119,7 @@ int Main(int argc, char** argv) {
         PrintHelp(std::cerr);
         return 2;
     }
-    SetDefaultUiTexts();
-    if (!LoadProgramLanguage(context)) return 1; // default.lng beside sv-cli, when present
+    if (!LoadProgramLanguage(std::cerr)) return 1;
     std::ios::sync_with_stdio(false);
     return command->run(context);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "creator/LevelTables.h"
 #include "creator/Random.h"
 
 namespace sv {
@@ -13,14 +14,20 @@ namespace sv {
 class Sudoku;
 class WindowSeam;
 
-inline constexpr int kLevelCount = 7;
-
 // The level and 1-based book index of the last puzzle drawn from the book; index 0 after a
 // generated puzzle, so the next draw for that level never counts as a repeat.
 struct BookDraw {
     int16_t level = 0;
     int16_t index = 0;
     bool operator==(const BookDraw&) const = default;
+};
+
+// How GradePuzzle grades: how many scrambled copies it solves, and whether it shows its status
+// text meanwhile. The numbers are the ones `sv-cli grade --mode` takes.
+enum class GradingMode : int {
+    TenTrialsWithStatus = 0, // saving into the book: "Vérification de niveau" while it runs
+    OneTrial = 1,            // the generator, after every clue removal
+    TenTrials = 2,           // the final check of a generated puzzle, printing
 };
 
 // The figures behind one grading: rounded average effort A, rounded average pattern score B,
@@ -47,13 +54,13 @@ public:
     int64_t GenerateCount = 0; // GeneratePuzzle calls
 
     void InitLevelLabels();
-    // Fills the level keys, resolves BookPath (the program directory's "Sudoku.par", or a
-    // per-user copy when that directory is read-only) and switches AutoCreate off.
+    // Fills the level keys, sets BookPath ("Sudoku.par" beside the program, or the player's own
+    // copy when the program's folder is read-only, see FileLocations::KeptFile) and switches
+    // AutoCreate off.
     void InitCreator(const std::string& programDir);
 
-    // Mode 0: ten trials with the grading status text; 1: one trial; 2: ten trials, silent.
-    int GradePuzzle(const std::string& puzzle, int mode);
-    GradeDetails GradePuzzleDetails(const std::string& puzzle, int mode);
+    int GradePuzzle(const std::string& puzzle, GradingMode mode);
+    GradeDetails GradePuzzleDetails(const std::string& puzzle, GradingMode mode);
     std::string ScramblePuzzle(const std::string& puzzle);
 
     std::string GeneratePuzzle(int level);

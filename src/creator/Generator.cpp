@@ -3,10 +3,10 @@
 
 #include "creator/Creator.h"
 #include "creator/SeedSolutions.h"
-#include "settings/UiText.h"
+#include "host/WindowSeam.h"
+#include "language/UiText.h"
 #include "solver/SolutionCounter.h"
 #include "solver/Sudoku.h"
-#include "solver/WindowSeam.h"
 
 namespace sv {
 namespace {
@@ -32,7 +32,7 @@ std::string Creator::GeneratePuzzle(int level) {
 
     auto gradeRemoval = [&](const std::string& puzzle) {
         if (CountSolutions(puzzle, blockSize, 2) != 1) return kNotUnique;
-        return GradePuzzle(puzzle, 1);
+        return GradePuzzle(puzzle, GradingMode::OneTrial);
     };
 
     std::vector<int> clues;

@@ -4,9 +4,10 @@
 
 #include "creator/Creator.h"
 #include "creator/LevelTables.h"
-#include "settings/UiText.h"
+#include "host/WindowSeam.h"
+#include "language/UiText.h"
 #include "solver/Sudoku.h"
-#include "solver/WindowSeam.h"
+#include "solver/Technique.h"
 
 namespace sv {
 namespace {
@@ -30,19 +31,19 @@ void SwapColumns(std::string& grid, int n, int c1, int c2) {
 } // namespace
 
 int TechniqueWeight(char trailCharacter) {
-    switch (trailCharacter) {
-    case '1':
+    switch (TechniqueOfTrailCharacter(trailCharacter)) {
+    case Technique::Placement:
         return 1;
-    case '2':
+    case Technique::HiddenSingles:
         return 30;
-    case '3':
-    case '4':
-    case '6':
-    case '7':
+    case Technique::LinesToBlocks:
+    case Technique::BlocksToLines:
+    case Technique::Squares:
+    case Technique::NakedPairs:
         return 100;
-    case '5':
+    case Technique::HiddenSubsets:
         return 80;
-    case '8':
+    case Technique::TrialForcing:
         return 600;
     default:
         return 0;
@@ -90,23 +91,21 @@ std::string Creator::ScramblePuzzle(const std::string& puzzle) {
     return ScrambleGrid(puzzle, model_.BlockSize, random_);
 }
 
-GradeDetails Creator::GradePuzzleDetails(const std::string& puzzle, int mode) {
+GradeDetails Creator::GradePuzzleDetails(const std::string& puzzle, GradingMode mode) {
     ++GradingCount;
-    if (mode == 0) seam_.ShowStatus(UiString(Text::CheckingLevel));
+    const bool showStatus = mode == GradingMode::TenTrialsWithStatus;
+    if (showStatus) seam_.ShowStatus(UiString(Text::CheckingLevel));
     seam_.PumpMessages();
     const bool savedGuessing = model_.AllowGuessing;
     model_.AllowGuessing = false;
 
-    const int trials = mode == 1 ? 1 : 10;
+    const int trials = mode == GradingMode::OneTrial ? 1 : 10;
     // Wide sums: an unsolvable 16x16 grid adds large penalties and efforts in every trial.
     int64_t effortSum = 0;
     int64_t patternSum = 0;
-    const int cells = model_.CellCount();
     for (int trial = 0; trial < trials; ++trial) {
         const std::string copy = ScramblePuzzle(puzzle);
-        model_.ResetGrid();
-        for (int i = 1; i <= cells && i <= static_cast<int>(copy.size()); ++i)
-            if (copy[i - 1] != '0') model_.SetCell(i, std::string_view(&copy[i - 1], 1));
+        model_.FillFromGridString(copy);
         if (!model_.Solve(true)) {
             effortSum += 1000;
             patternSum += 100000;
@@ -123,11 +122,11 @@ GradeDetails Creator::GradePuzzleDetails(const std::string& puzzle, int mode) {
     details.pattern = RoundHalfEven(patternSum, trials);
     details.score = static_cast<double>(details.effort * details.pattern) / 100.0;
     details.level = LevelFromScore(details.score, model_.BlockSize);
-    if (mode == 0) seam_.HideStatus();
+    if (showStatus) seam_.HideStatus();
     return details;
 }
 
-int Creator::GradePuzzle(const std::string& puzzle, int mode) {
+int Creator::GradePuzzle(const std::string& puzzle, GradingMode mode) {
     return GradePuzzleDetails(puzzle, mode).level;
 }
 

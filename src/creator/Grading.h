@@ -2,7 +2,6 @@
 // Pieces of grading that need no solver, kept apart so they can be checked on their own.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "creator/Random.h"
 

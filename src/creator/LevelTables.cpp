@@ -1,7 +1,7 @@
 #include "creator/LevelTables.h"
 
 #include "creator/Creator.h"
-#include "settings/UiText.h"
+#include "language/UiText.h"
 
 namespace sv {
 namespace {

@@ -6,7 +6,10 @@
 
 namespace sv {
 
-inline constexpr std::array<std::string_view, 7> kLevelKeys = {
+inline constexpr int kLevelCount = 7;
+
+// The level keys "Easy".."Hardest", the one place they are written.
+inline constexpr std::array<std::string_view, kLevelCount> kLevelKeys = {
     "Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"};
 
 // The level of a final grading score K: the first level whose bound is above K, 6 when none is.

@@ -1,13 +1,7 @@
 #include "creator/ProfileFile.h"
-#include "settings/TrimBlanks.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "files/FileSystem.h"
+#include "language/TrimBlanks.h"
 
 namespace sv {
 namespace {
@@ -29,15 +23,6 @@ struct RawLine {
     std::string text;
     std::string end;
 };
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return content.str();
-}
 
 std::vector<RawLine> SplitRawLines(const std::string& content) {
     std::vector<RawLine> lines;
@@ -103,11 +88,6 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
     return lines;
 }
 
-bool FileExists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 std::optional<std::string> ProfileLookup(const std::vector<std::string>& lines,
                                          std::string_view section, std::string_view key) {
     auto isHeader = [&](const std::string& line) {
@@ -132,32 +112,6 @@ std::optional<std::string> ProfileRead(const std::string& path, std::string_view
     auto lines = ReadTextLines(path);
     if (!lines) return std::nullopt;
     return ProfileLookup(*lines, section, key);
-}
-
-bool WriteFileAtomically(const std::string& path, std::string_view content) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    // Keep the book's permissions; mkstemp makes the file private to the user.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0)
-        ::fchmod(fd, info.st_mode & 07777);
-    else
-        ::fchmod(fd, 0644);
-    size_t written = 0;
-    bool ok = true;
-    while (ok && written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0)
-            ok = false;
-        else
-            written += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
 }
 
 bool ProfileWrite(const std::string& path, std::string_view section, std::string_view key,

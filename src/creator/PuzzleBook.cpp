@@ -1,8 +1,9 @@
 #include "creator/PuzzleBook.h"
 
 #include "creator/ProfileFile.h"
-#include "settings/UiText.h"
-#include "solver/WindowSeam.h"
+#include "files/FileSystem.h"
+#include "host/WindowSeam.h"
+#include "language/UiText.h"
 
 namespace sv {
 namespace {

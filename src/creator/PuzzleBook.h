@@ -13,6 +13,9 @@ namespace sv {
 
 class WindowSeam;
 
+// The book's name, beside the program or in the player's data folder (files/FileLocations.h).
+inline constexpr const char* kBookFileName = "Sudoku.par";
+
 // "" when the entry is missing. A value of 256 characters (a 16x16 puzzle) reads back whole.
 std::string ReadIniString(WindowSeam& seam, const std::string& file, const std::string& section,
                           const std::string& key);

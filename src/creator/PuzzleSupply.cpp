@@ -1,19 +1,15 @@
 #include <algorithm>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
-#include "creator/BookLocation.h"
 #include "creator/Creator.h"
 #include "creator/Encoding.h"
 #include "creator/LevelTables.h"
 #include "creator/ProfileFile.h"
 #include "creator/PuzzleBook.h"
-#include "settings/UiText.h"
+#include "files/FileLocations.h"
+#include "host/WindowSeam.h"
+#include "language/UiText.h"
 #include "solver/Sudoku.h"
-#include "solver/WindowSeam.h"
 
 namespace sv {
 
@@ -24,8 +20,7 @@ Creator::Creator(Sudoku& model, WindowSeam& seam, RandomSource& random)
 
 void Creator::InitCreator(const std::string& programDir) {
     for (int i = 0; i < kLevelCount; ++i) LevelKeys[i] = std::string(kLevelKeys[i]);
-    BookPath = ResolveBookPath(programDir, DirectoryIsWritable(programDir),
-                               std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    BookPath = FileLocations::ForProgram(programDir).KeptFile(kBookFileName);
     AutoCreate = false;
 }
 
@@ -60,7 +55,7 @@ std::string Creator::CreatePuzzle(int level) {
     if (generate) {
         do {
             s = GeneratePuzzle(level);
-        } while (GradePuzzle(s, 2) != level);
+        } while (GradePuzzle(s, GradingMode::TenTrials) != level);
         SaveToBook(s);
         s = EncodePuzzle(s, model_.SymbolSet());
         LastDraw = {static_cast<int16_t>(level), 0};
@@ -87,7 +82,7 @@ std::string Creator::CreatePuzzle(int level) {
 }
 
 void Creator::SaveToBook(std::string& puzzle) {
-    const int level = GradePuzzle(puzzle, 0);
+    const int level = GradePuzzle(puzzle, GradingMode::TenTrialsWithStatus);
     const std::string section = SectionName(level);
     const int count = NumKeys(seam_, BookPath, section);
     puzzle = EncodePuzzle(puzzle, model_.SymbolSet());

@@ -12,7 +12,7 @@
 #include "game/Board.h"
 #include "game/GameUi.h"
 #include "solver/Sudoku.h"
-#include "solver/WindowSeam.h"
+#include "host/WindowSeam.h"
 
 namespace sv {
 

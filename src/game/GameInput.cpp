@@ -1,7 +1,7 @@
 // The rules of the player's hand on the board: typed symbols and their check, Delete, the
 // right-button help, and the end-of-game test.
 #include "game/Game.h"
-#include "settings/UiTextQt.h"
+#include "game/GameTexts.h"
 
 namespace sv {
 
@@ -21,9 +21,10 @@ bool Game::CheckCellEntry(int index) {
         return true;
     }
     if (board_.CellCandidates(index).find(text) == std::string::npos) {
-        const QString m = Ui(Text::TheSymbol) + QLatin1Char(' ') + QString::fromStdString(text) +
-                          QLatin1Char(' ') + Ui(Text::CannotGoThere) + QStringLiteral("\r\n");
-        ui_.ShowMessage(m, ProgramTitle(), MessageIcon::Information);
+        const QString m = GameText(Text::TheSymbol) + QLatin1Char(' ') +
+                          QString::fromStdString(text) + QLatin1Char(' ') +
+                          GameText(Text::CannotGoThere) + QStringLiteral("\r\n");
+        ui_.ShowMessage(m, GameTitle(), MessageIcon::Information);
         board_.SetText(index, {});
         return false;
     }
@@ -39,8 +40,9 @@ std::string Game::OpenCellHelp(int index) {
     popupCell_ = index;
     std::string cand = board_.CellCandidates(index);
     if (cand.empty())
-        ui_.ShowMessage(Ui(Text::YouMadeAMistake) + QStringLiteral("\r\n") + Ui(Text::Impossible),
-                        ProgramTitle(), MessageIcon::NoIcon);
+        ui_.ShowMessage(GameText(Text::YouMadeAMistake) + QStringLiteral("\r\n") +
+                            GameText(Text::Impossible),
+                        GameTitle(), MessageIcon::NoIcon);
     return cand;
 }
 

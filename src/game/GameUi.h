@@ -4,7 +4,7 @@
 // its status strip and the dialog seam; tests record the calls.
 #include <QString>
 
-#include "solver/WindowSeam.h"
+#include "host/WindowSeam.h"
 
 namespace sv {
 

@@ -6,6 +6,7 @@
 #include "printing/PrintJob.h"
 #include "settings/UiTextQt.h"
 #include "shell/Dialogs.h"
+#include "settings/WindowPreferences.h"
 #include "shell/WindowServices.h"
 
 namespace sv {
@@ -29,7 +30,7 @@ PrintOutcome PrintThisPuzzle(PrintSession& session, const std::string& displayed
     job.ShowLevel = true;
     job.PageCount = 1;
     job.PerPage = 1;
-    job.PageLevels = std::to_string(session.creator.GradePuzzle(displayedGrid, 2));
+    job.PageLevels = std::to_string(session.creator.GradePuzzle(displayedGrid, GradingMode::TenTrials));
     session.feedback.ShowStatus(UiString(Text::PrintingPuzzle));
     session.feedback.LetEventsThrough();
     const PrintOutcome outcome = session.output.Print(session.mainWindow, [&](Printer& printer) {

@@ -8,7 +8,7 @@
 #include "printing/PageLevels.h"
 #include "printing/Printer.h"
 #include "printing/PrintFeedback.h"
-#include "settings/UiText.h"
+#include "language/UiText.h"
 #include "solver/Sudoku.h"
 
 namespace sv {

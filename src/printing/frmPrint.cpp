@@ -18,6 +18,7 @@
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
 #include "shell/Dialogs.h"
+#include "settings/WindowPreferences.h"
 #include "shell/WindowServices.h"
 #include "solver/Sudoku.h"
 

@@ -11,6 +11,7 @@
 #include "settings/Scores.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
+#include "settings/WindowPreferences.h"
 #include "shell/WindowServices.h"
 
 namespace sv {
@@ -76,7 +77,6 @@ FrmScore::FrmScore(QWidget* mainWindow, const SettingsStore& store, const QStrin
     quitter->SetCaption(QStringLiteral("X"));
     quitter->SetForeColor(0x2030B0); // a dark red
     connect(quitter, &isButton::Click, this, &QDialog::reject);
-    Quitter_ = quitter;
 
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));

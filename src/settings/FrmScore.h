@@ -28,7 +28,6 @@ private:
 
     QWidget* MeHaut_ = nullptr;
     QLabel* title_ = nullptr;
-    QWidget* Quitter_ = nullptr;
     QLabel* Score_ = nullptr;
     QString scoreText_;
 };

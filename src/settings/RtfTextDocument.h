@@ -1,6 +1,6 @@
 #pragma once
 // Lays out what the RTF reader read in a QTextDocument, for the help viewer.
-#include "settings/RtfDocument.h"
+#include "language/RtfDocument.h"
 
 class QTextDocument;
 

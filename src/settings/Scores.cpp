@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringDecoder>
 
-#include "settings/UiText.h"
+#include "files/FileLocations.h"
 
 namespace sv {
 
 namespace {
-
-bool UsableFolder(const QString& path) {
-    return QDir().mkpath(path) && QFileInfo(path).isWritable();
-}
 
 // Score files written by older copies of the program may be in an 8-bit code page; a file that
 // is not valid UTF-8 is read as Latin-1 rather than shown with replacement marks.
@@ -41,17 +35,9 @@ qsizetype TimeLength(const QString& line) {
 
 } // namespace
 
-QString UserDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' +
-           kProgramTitle;
-}
-
 QString ScoreFolder(const QString& programDir) {
-    const QString beside = QDir(programDir).filePath("score");
-    if (UsableFolder(beside)) return beside;
-    const QString perUser = UserDataFolder() + "/score";
-    QDir().mkpath(perUser);
-    return perUser;
+    const auto places = FileLocations::ForProgram(QFile::encodeName(programDir).toStdString());
+    return QFile::decodeName(places.KeptFolder("score").c_str());
 }
 
 QString ScoreFilePath(const QString& folder, int level) {

@@ -6,13 +6,10 @@
 
 namespace sv {
 
-// The folder "score" inside `programDir` when it can be written there; otherwise
-// "<user data dir>/Sudoku Voltane/score" ($XDG_DATA_HOME, else ~/.local/share), the same place
-// as the player's own copy of the puzzle book, so a read-only install never loses scores.
-// The folder is created when possible.
+// The folder "score" inside `programDir` when it can be written there; otherwise the "score"
+// folder in the player's data folder, beside the player's own copy of the puzzle book, so a
+// read-only install never loses scores (FileLocations::KeptFolder). Created when possible.
 QString ScoreFolder(const QString& programDir);
-// The per-user data folder used above ("<data home>/Sudoku Voltane").
-QString UserDataFolder();
 
 // "<folder>/score_<level>.txt".
 QString ScoreFilePath(const QString& folder, int level);

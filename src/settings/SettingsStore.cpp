@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QStringList>
 
-#include "settings/UiText.h"
+#include "language/UiText.h"
 
 namespace sv {
 

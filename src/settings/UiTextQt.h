@@ -2,7 +2,7 @@
 // The interface texts as the widgets want them.
 #include <QString>
 
-#include "settings/UiText.h"
+#include "language/UiText.h"
 
 namespace sv {
 

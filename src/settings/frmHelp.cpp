@@ -11,11 +11,12 @@
 
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
-#include "settings/RtfReader.h"
+#include "language/RtfReader.h"
 #include "settings/RtfTextDocument.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
 #include "shell/Dialogs.h"
+#include "settings/WindowPreferences.h"
 #include "shell/WindowServices.h"
 
 namespace sv {

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QString>
 
-#include "solver/WindowSeam.h"
+#include "host/MessageIcon.h"
 
 class QDialog;
 class QWidget;

@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "settings/SettingsStore.h"
-
 namespace sv {
 
 int TransparencyAlpha(int level) {
@@ -30,10 +28,6 @@ void SetWindowAlpha(QWidget* window, bool layered, int alpha) {
 
 void ApplyTransparency(QWidget* window, int level) {
     SetWindowAlpha(window, true, TransparencyAlpha(level));
-}
-
-void ApplyTransparency(QWidget* window, const SettingsStore& store) {
-    ApplyTransparency(window, store.GetInt(setting::Transparence, 0));
 }
 
 namespace {
@@ -64,10 +58,6 @@ void RendreVisible(QWidget* window, bool onTop) {
         onTopSwitch.MakeTopMost(window);
     else
         onTopSwitch.MakeNormal(window);
-}
-
-void RendreVisible(QWidget* window, const SettingsStore& store) {
-    RendreVisible(window, store.GetInt(setting::Visible, kDefaultVisible) != 0);
 }
 
 bool StartWindowDrag(QWidget* window) {
@@ -131,16 +121,13 @@ void OpenDocument(const QString& target, QWidget*) {
     QDesktopServices::openUrl(DocumentUrl(target));
 }
 
-void PrepareOverMainWindow(QWidget* window, QWidget* mainWindow, const SettingsStore& store) {
-    RendreVisible(window, store);
-    if (mainWindow) {
-        const QRect m = mainWindow->frameGeometry();
-        // Integer division: the halves are rounded toward zero, as the stored places are.
-        window->move(m.left() + (m.width() - window->width()) / 2,
-                     m.top() + (m.height() - window->height()) / 2);
-        window->setWindowIcon(mainWindow->windowIcon());
-    }
-    ApplyTransparency(window, store);
+void PlaceOverMainWindow(QWidget* window, QWidget* mainWindow) {
+    if (!window || !mainWindow) return;
+    const QRect m = mainWindow->frameGeometry();
+    // Integer division: the halves are rounded toward zero, as the stored places are.
+    window->move(m.left() + (m.width() - window->width()) / 2,
+                 m.top() + (m.height() - window->height()) / 2);
+    window->setWindowIcon(mainWindow->windowIcon());
 }
 
 } // namespace sv

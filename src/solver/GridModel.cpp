@@ -1,5 +1,4 @@
 // Geometry, the unit table, filling and reading the grid, the solved test and the snapshot.
-#include <bit>
 #include <cstring>
 
 #include "solver/MaskOps.h"
@@ -74,7 +73,7 @@ void Sudoku::ResetGrid() {
         cellValueLength_[i] = 0;
         cand_[i] = fullMask_;
     }
-    lastNotedMethod_ = 0;
+    lastNotedMethod_ = Technique::None;
     methodTrail_.clear();
     solveScore_ = 0;
     hintMode_ = false;
@@ -149,10 +148,6 @@ std::string Sudoku::MaskToString(Mask m) const {
 Sudoku::Mask Sudoku::SymbolMask(char c) const {
     const auto p = symbolSet_.find(c);
     return p == std::string::npos ? 0 : static_cast<Mask>(1u << p);
-}
-
-char Sudoku::TrailCharacter(int method) const {
-    return method >= 1 && method <= gridSize_ ? symbolSet_[static_cast<size_t>(method - 1)] : 0;
 }
 
 } // namespace sv

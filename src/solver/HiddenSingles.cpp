@@ -7,7 +7,7 @@
 namespace sv {
 
 bool Sudoku::FindHiddenSingles() {
-    currentMethod_ = 2;
+    currentMethod_ = Technique::HiddenSingles;
     bool result = false;
     for (int u = 0; u < gridSize_; ++u)
         if (HiddenSinglesInUnit(unitCells_[1][u].data(), Tag::Block, result)) return true;
@@ -46,7 +46,7 @@ bool Sudoku::HiddenSinglesInUnit(const int16_t* cells, Tag tag, bool& result) {
             const Mask symbol = static_cast<Mask>(1u << s);
             const int cell = home[s];
             NoteStep();
-            RecordStep(2, tag, cell, symbol);
+            RecordStep(Technique::HiddenSingles, tag, cell, symbol);
             result = true;
             if (hintFound_) return true;
             cand_[cell] = symbol;

@@ -7,7 +7,7 @@
 namespace sv {
 
 bool Sudoku::FindHiddenSubsets() {
-    currentMethod_ = 5;
+    currentMethod_ = Technique::HiddenSubsets;
     bool result = false;
     for (int u = 0; u < gridSize_; ++u) HiddenSubsetsInUnit(columnCells_[u].data(), result);
     for (int u = 0; u < gridSize_; ++u) HiddenSubsetsInUnit(unitCells_[0][u].data(), result);
@@ -85,7 +85,7 @@ void Sudoku::HiddenSubsetsInUnit(const int16_t* cells, bool& result) {
                 if (cand_[cells[std::countr_zero(static_cast<unsigned>(h))]] != subset)
                     applied = false;
             if (applied) continue;
-            RecordStep(5, Tag::None, 1, 0);
+            RecordStep(Technique::HiddenSubsets, Tag::None, 1, 0);
             result = true;
             for (uint16_t h = home; h; h &= static_cast<uint16_t>(h - 1))
                 cand_[cells[std::countr_zero(static_cast<unsigned>(h))]] = subset;

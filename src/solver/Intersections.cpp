@@ -10,7 +10,7 @@ namespace sv {
 using mask::Count;
 
 bool Sudoku::ReduceLinesToBlocks() {
-    currentMethod_ = 3;
+    currentMethod_ = Technique::LinesToBlocks;
     bool result = false;
     const int n = gridSize_, b = blockSize_;
     for (int pass = 0; pass < 2; ++pass) {
@@ -50,13 +50,13 @@ bool Sudoku::ReduceLinesToBlocks() {
                     if ((rows ? RowOf(c) : ColumnOf(c)) == i || !(cand_[c] & d)) continue;
                     NoteStep();
                     if (!announced) {
-                        RecordStep(3, tag, blockCells[0], 0);
+                        RecordStep(Technique::LinesToBlocks, tag, blockCells[0], 0);
                         result = true;
                         announced = true;
                     }
                     cand_[c] = static_cast<Mask>(cand_[c] & ~d);
                     if (mask::IsSingle(cand_[c])) {
-                        RecordStep(3, Tag::None, c, 0);
+                        RecordStep(Technique::LinesToBlocks, Tag::None, c, 0);
                         if (hintFound_) return true;
                         PlaceValue(c);
                     }
@@ -68,7 +68,7 @@ bool Sudoku::ReduceLinesToBlocks() {
 }
 
 bool Sudoku::ReduceBlocksToLines() {
-    currentMethod_ = 4;
+    currentMethod_ = Technique::BlocksToLines;
     bool result = false;
     const int n = gridSize_;
     for (int i = 0; i < n; ++i) {
@@ -111,12 +111,12 @@ bool Sudoku::BlockToLine(int i, bool rows, const Mask* record, bool& result) {
             if (!mask::HasSeveral(cand_[cell]) || !(cand_[cell] & symbol)) continue;
             NoteStep();
             if (!announced) {
-                RecordStep(4, tag, unitCells_[1][i][0], 0);
+                RecordStep(Technique::BlocksToLines, tag, unitCells_[1][i][0], 0);
                 result = true;
                 announced = true;
             }
             cand_[cell] = static_cast<Mask>(cand_[cell] & ~symbol);
-            RecordStep(4, Tag::None, cell, 0);
+            RecordStep(Technique::BlocksToLines, Tag::None, cell, 0);
             if (mask::IsSingle(cand_[cell])) {
                 if (hintFound_) return true;
                 PlaceValue(cell);

@@ -10,7 +10,7 @@ namespace sv {
 using mask::Count;
 
 void Sudoku::SeedGivens() {
-    currentMethod_ = 1;
+    currentMethod_ = Technique::Placement;
     for (int i = 1; i <= cellCount_; ++i) {
         if (cellValueLength_[i] != 1 || !mask::HasSeveral(cand_[i])) continue;
         const Mask given = SymbolMask(cellValue_[i]);
@@ -21,11 +21,8 @@ void Sudoku::SeedGivens() {
         }
         // A given outside the symbol set matches no candidate, so its sweeps remove nothing;
         // only the trail mark and the placement record remain. The cell stays undecidable.
-        if (lastNotedMethod_ != 99) {
-            lastNotedMethod_ = 99;
-            NoteMethod();
-        }
-        RecordStep(1, Tag::None, i, 0);
+        NotePlacement();
+        RecordStep(Technique::Placement, Tag::None, i, 0);
     }
 }
 
@@ -56,7 +53,7 @@ void Sudoku::RemoveCandidate(int target, int source) {
 
 void Sudoku::PlaceValue(int cell) {
     NotePlacement();
-    RecordStep(1, Tag::None, cell, 0);
+    RecordStep(Technique::Placement, Tag::None, cell, 0);
     if (hintFound_) return;
 
     const Mask placed = cand_[cell];
@@ -71,7 +68,7 @@ void Sudoku::PlaceValue(int cell) {
             if (!mask::HasSeveral(cand_[t])) continue;
             RemoveCandidate(t, cell);
             if (mask::IsSingle(cand_[t])) {
-                RecordStep(1, tag, t, 0);
+                RecordStep(Technique::Placement, tag, t, 0);
                 if (hintFound_) return false;
             }
         }
@@ -102,7 +99,11 @@ void Sudoku::PlaceValue(int cell) {
             if (mask::HasSeveral(c)) continue;
             // From two candidates to one.
             PushSingle(t);
-            RecordStep(1, m < blockEnd ? Tag::Block : m < rowEnd ? Tag::Row : Tag::Column, t, 0);
+            RecordStep(Technique::Placement,
+                       m < blockEnd ? Tag::Block
+                       : m < rowEnd ? Tag::Row
+                                    : Tag::Column,
+                       t, 0);
             if (hintFound_) return;
             if (trialTracking_ == TrialTracking::Off) continue;
             if (trialTracking_ == TrialTracking::Noting) {

@@ -1,21 +1,16 @@
 // The solve loop with its fixed technique order, one-level guessing, the method trail and the
 // hint entry point.
-#include <bit>
 #include <cstdio>
 
-#include "settings/UiText.h"
+#include "host/WindowSeam.h"
+#include "language/UiText.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 
 namespace sv {
 
-namespace {
-constexpr int kGuessing = 99;
-
-} // namespace
-
 void Sudoku::NoteMethod() {
-    if (currentMethod_ == kGuessing) return;
+    if (currentMethod_ == Technique::Guessing) return;
     const char c = TrailCharacter(currentMethod_);
     if (c == 0) return;
     if (methodTrail_.empty() || methodTrail_.back() != c) methodTrail_.push_back(c);
@@ -56,7 +51,7 @@ bool Sudoku::Solve(bool keepStatusPanel) {
         if (!AllowGuessing) break;
         if (p == cellCount_ + 1) break;
 
-        currentMethod_ = kGuessing;
+        currentMethod_ = Technique::Guessing;
         if (!snapshotTaken) {
             SaveState();
             k = 0;
@@ -82,7 +77,7 @@ bool Sudoku::Solve(bool keepStatusPanel) {
         // Past the last cell: the next pass finds p beyond the grid and ends the solve.
     }
     if (!stoppedForHint) {
-        currentMethod_ = 0;
+        currentMethod_ = Technique::None;
         // Every guess was tried and none solved the grid: back to where the techniques got
         // stuck. A last guess that does solve it keeps its solution.
         if (p == cellCount_ + 1 && !solved) RestoreState();

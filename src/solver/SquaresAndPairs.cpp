@@ -1,5 +1,4 @@
 // Techniques 6 and 7, both built on cells with exactly two candidates.
-#include <bit>
 
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
@@ -12,7 +11,7 @@ using mask::Count;
 // must stop at once (a hint was already captured).
 bool Sudoku::ResolveSquare(int a) {
     NoteStep();
-    RecordStep(6, Tag::None, a, 0);
+    RecordStep(Technique::Squares, Tag::None, a, 0);
     cand_[a] = static_cast<Mask>(cand_[a] & (~cand_[a] + 1));
     if (hintFound_) return true;
     PlaceValue(a);
@@ -20,7 +19,7 @@ bool Sudoku::ResolveSquare(int a) {
 }
 
 bool Sudoku::ResolveSquares() {
-    currentMethod_ = 6;
+    currentMethod_ = Technique::Squares;
     bool result = false;
     const int n = gridSize_, b = blockSize_;
     // Two rows of one band.
@@ -63,7 +62,7 @@ bool Sudoku::ResolveSquares() {
 }
 
 bool Sudoku::FindNakedPairs() {
-    currentMethod_ = 7;
+    currentMethod_ = Technique::NakedPairs;
     bool result = false;
     for (int r = 0; r < gridSize_; ++r)
         if (NakedPairsInUnit(unitCells_[0][r].data(), Tag::Row, result)) return true;
@@ -92,12 +91,12 @@ bool Sudoku::NakedPairsInUnit(const int16_t* cells, Tag tag, bool& result) {
                     if (!(cand_[c] & f)) continue;
                     NoteStep();
                     if (!announced) {
-                        RecordStep(7, tag, 0, 0);
+                        RecordStep(Technique::NakedPairs, tag, 0, 0);
                         announced = true;
                     }
                     cand_[c] = static_cast<Mask>(cand_[c] & ~f);
                     result = true;
-                    RecordStep(7, Tag::None, c, 0);
+                    RecordStep(Technique::NakedPairs, Tag::None, c, 0);
                     if (mask::IsSingle(cand_[c])) {
                         if (hintFound_) return true;
                         PlaceValue(c);

@@ -1,36 +1,34 @@
 // Every deduction step passes through RecordStep: its points go to the score, and in hint mode
 // the first qualifying step about an empty board cell becomes the hint.
-#include <bit>
-
-#include "settings/UiText.h"
+#include "language/UiText.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 
 namespace sv {
 
 // Hint mode only: the first qualifying step about a cell that is empty on the board.
-void Sudoku::CaptureIfQualifies(int kind, Tag tag, int cell, Mask symbol) {
+void Sudoku::CaptureIfQualifies(Technique kind, Tag tag, int cell, Mask symbol) {
     const bool tagged = tag != Tag::None;
     if (cell < 1 || cell > cellCount_ || cellValueLength_[cell] != 0) return;
     const Mask current = cand_[cell];
     const bool single = mask::IsSingle(current);
     switch (kind) {
-    case 1:
+    case Technique::Placement:
         if (tagged) CaptureHint(cell, current, false, kind);
         break;
-    case 2:
+    case Technique::HiddenSingles:
         if (tagged) CaptureHint(cell, symbol, false, kind);
         break;
-    case 3:
+    case Technique::LinesToBlocks:
         if (!tagged) CaptureHint(cell, current, false, kind);
         break;
-    case 4:
+    case Technique::BlocksToLines:
         if (!tagged && single) CaptureHint(cell, current, false, kind);
         break;
-    case 7:
+    case Technique::NakedPairs:
         if (!tagged && single) CaptureHint(cell, current, true, kind);
         break;
-    case 8:
+    case Technique::TrialForcing:
         CaptureHint(cell, symbol, true, kind);
         break;
     default:
@@ -38,7 +36,7 @@ void Sudoku::CaptureIfQualifies(int kind, Tag tag, int cell, Mask symbol) {
     }
 }
 
-void Sudoku::CaptureHint(int cell, Mask symbol, bool english, int kind) {
+void Sudoku::CaptureHint(int cell, Mask symbol, bool english, Technique kind) {
     hintRow_ = RowOf(cell) + 1;
     hintColumn_ = cell - (hintRow_ - 1) * gridSize_;
     hintSymbol_ = MaskToString(symbol);
@@ -47,7 +45,7 @@ void Sudoku::CaptureHint(int cell, Mask symbol, bool english, int kind) {
     if (!english) {
         hintText_ = UiString(Text::Row) + " " + row + " " + UiString(Text::Column) + " " + column +
                     " " + UiString(Text::ShouldBe) + " " + hintSymbol_;
-    } else if (kind == 7) {
+    } else if (kind == Technique::NakedPairs) {
         hintText_ = "By ruling out possibilities, row " + row + " column " + column +
                     " could only be " + hintSymbol_;
     } else {

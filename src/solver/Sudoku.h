@@ -1,19 +1,21 @@
 #pragma once
-// The grid model and the human-style solver. The program holds exactly one instance; every
-// caller refills it (ResetGrid, SetCell...) before Solve or GetHint and reads the results back.
+// The grid model and the human-style solver. Every caller refills a model (FillFromGridString,
+// or ResetGrid and SetCell) before Solve or GetHint and reads the results back; the game keeps
+// one model that the board's commands, the hint and the grader share.
 //
 // Candidate strings are stored as bit masks (bit s-1 for the s-th symbol of SymbolSet). A mask
 // read in ascending bit order is exactly the candidate string in SymbolSet order, so every
-// string rule (length, n-th character, equality, substring search) has a mask equivalent; the
-// rare cases where a string rule has no cheap mask form fall back to real strings.
+// string rule (length, n-th character, equality, substring search) has a mask equivalent.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "solver/WindowSeam.h"
+#include "solver/Technique.h"
 
 namespace sv {
+
+class WindowSeam;
 
 class Sudoku {
 public:
@@ -66,7 +68,7 @@ public:
     int HintColumn() const { return hintColumn_; } // 1-based
     const std::string& HintSymbol() const { return hintSymbol_; }
     bool HintFound() const { return hintFound_; }
-    int CurrentMethod() const { return currentMethod_; }
+    Technique CurrentMethod() const { return currentMethod_; }
 
     // The eight techniques, public so tests can drive one on a prepared grid. Each returns
     // whether it made progress.
@@ -87,15 +89,16 @@ private:
 
     // The unit tag of a step; see RecordStep.
     enum class Tag : uint8_t { None, Row, Column, Block };
-    // Points of a step by kind (1..8), without and with a unit tag.
-    static constexpr int kStepPoints[9][2] = {{0, 0},   {0, 1},   {30, 30}, {0, 100},  {100, 200},
-                                              {80, 80}, {50, 50}, {0, 50},  {200, 200}};
+    // Points of a step by kind (its technique, 1..8), without and with a unit tag.
+    static constexpr int kStepPoints[kTechniqueCount + 1][2] = {
+        {0, 0}, {0, 1}, {30, 30}, {0, 100}, {100, 200}, {80, 80}, {50, 50}, {0, 50}, {200, 200}};
 
     void PlaceValue(int cell);
-    // The trail mark every placement starts with.
+    // The trail mark every placement starts with: it takes the guessing number, which no
+    // technique has, so the next technique step notes its technique again.
     void NotePlacement() {
-        if (lastNotedMethod_ != 99) {
-            lastNotedMethod_ = 99;
+        if (lastNotedMethod_ != Technique::Guessing) {
+            lastNotedMethod_ = Technique::Guessing;
             NoteMethod();
         }
     }
@@ -103,12 +106,12 @@ private:
     void NoteMethod();
     void NoteStep();
     // Records one step: its points go to the score; in hint mode it may capture the hint.
-    void RecordStep(int kind, Tag tag, int cell, Mask symbol) {
-        solveScore_ += kStepPoints[kind][tag == Tag::None ? 0 : 1];
+    void RecordStep(Technique kind, Tag tag, int cell, Mask symbol) {
+        solveScore_ += kStepPoints[static_cast<int>(kind)][tag == Tag::None ? 0 : 1];
         if (hintMode_ && !hintCaptureSuspended_) CaptureIfQualifies(kind, tag, cell, symbol);
     }
-    void CaptureIfQualifies(int kind, Tag tag, int cell, Mask symbol);
-    void CaptureHint(int cell, Mask symbol, bool english, int kind);
+    void CaptureIfQualifies(Technique kind, Tag tag, int cell, Mask symbol);
+    void CaptureHint(int cell, Mask symbol, bool english, Technique kind);
     void PushSingle(int cell) { pending_[++pending_[0]] = static_cast<int16_t>(cell); }
 
     bool HiddenSinglesInUnit(const int16_t* cells, Tag tag, bool& result);
@@ -119,7 +122,6 @@ private:
 
     std::string MaskToString(Mask m) const;
     Mask SymbolMask(char c) const;
-    char TrailCharacter(int method) const;
     int RowOf(int cell) const { return rowOf_[cell]; }
     int ColumnOf(int cell) const { return columnOf_[cell]; }
     int BlockOf(int cell) const { return blockOf_[cell]; }
@@ -148,8 +150,8 @@ private:
     std::array<int16_t, kMaxCells + 1> pending_{};
     std::string gridString_;
 
-    int currentMethod_ = 0;
-    int lastNotedMethod_ = 0;
+    Technique currentMethod_ = Technique::None;
+    Technique lastNotedMethod_ = Technique::None;
     std::string methodTrail_;
     int32_t solveScore_ = 0;
     int32_t savedScore_ = 0;

@@ -156,9 +156,9 @@ bool Sudoku::TryForcingCell() {
         const int forcedCell = forcingCells_[0];
         const Mask forced = forcingValues_[0];
         hintCaptureSuspended_ = false;
-        currentMethod_ = 8;
+        currentMethod_ = Technique::TrialForcing;
         NoteStep();
-        RecordStep(8, Tag::None, forcedCell, forced);
+        RecordStep(Technique::TrialForcing, Tag::None, forcedCell, forced);
         if (!hintFound_) {
             cand_[forcedCell] = forced;
             PlaceValue(forcedCell);

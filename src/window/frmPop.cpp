@@ -102,18 +102,17 @@ void frmPop::InstallTasknook(frmPop& pop) {
 }
 
 void frmPop::BuildMenus() {
-    static const char* const levelKeys[7] = {"Easy", "Mild",   "Moderate", "Difficult",
-                                             "Hard", "Harder", "Hardest"};
     mnuLevel = new QMenu(this);
-    for (int i = 0; i < 7; ++i) {
-        mnuLev[i] = mnuLevel->addAction(QString::fromLatin1(levelKeys[i]));
+    for (int i = 0; i < kLevelCount; ++i) {
+        mnuLev[i] = mnuLevel->addAction(QString::fromLatin1(kLevelKeys[i]));
         connect(mnuLev[i], &QAction::triggered, this, [this, i] { mnuLev_Click(i); });
     }
 
     mnuPopup = new QMenu(this);
-    static const QString symbols = QStringLiteral("0123456789ABCDEFG");
-    for (int k = 0; k < 17; ++k) {
-        Popup[k] = mnuPopup->addAction(symbols.mid(k, 1));
+    // "0" (an empty cell) first, then every symbol.
+    const std::string symbols = "0" + std::string(kAllSymbols);
+    for (int k = 0; k < static_cast<int>(symbols.size()); ++k) {
+        Popup[k] = mnuPopup->addAction(QString(QChar::fromLatin1(symbols[k])));
         Popup[k]->setCheckable(true);
         connect(Popup[k], &QAction::triggered, this, [this, k] { Popup_Click(k); });
     }

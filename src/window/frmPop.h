@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <tasknook/ImageList.h>
 
+#include "creator/LevelTables.h"
+#include "solver/Symbols.h"
+
 class QAction;
 class QMenu;
 namespace tasknook {
@@ -35,10 +38,10 @@ public:
 
     // Level menu: seven entries in level order; CaptionLevelMenu gives them the level names.
     QMenu* mnuLevel = nullptr;
-    std::array<QAction*, 7> mnuLev{};
+    std::array<QAction*, kLevelCount> mnuLev{};
     // A cell's possible symbols: "0" (nothing possible), then "1".."9", "A".."G".
     QMenu* mnuPopup = nullptr;
-    std::array<QAction*, 17> Popup{};
+    std::array<QAction*, kAllSymbols.size() + 1> Popup{};
     // Print menu.
     QMenu* mnuPrint = nullptr;
     QAction* mnuPrintThis = nullptr;

@@ -9,10 +9,11 @@
 #include "creator/Encoding.h"
 #include "creator/PuzzleBook.h"
 #include "creator/SeedSolutions.h"
-#include "settings/UiText.h"
+#include "language/UiText.h"
 #include "solver/SolutionCounter.h"
 #include "solver/Sudoku.h"
-#include "TempDir.h"
+#include "support/RecordingSeam.h"
+#include "support/TempDir.h"
 
 namespace sv {
 namespace {
@@ -20,18 +21,6 @@ namespace {
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
-
-struct StatusSeam : HeadlessSeam {
-    std::vector<std::string> statusShown;
-    int statusHidden = 0;
-    std::vector<std::pair<std::string, MessageIcon>> messages;
-    void ShowStatus(const std::string& text) override { statusShown.push_back(text); }
-    void HideStatus() override { ++statusHidden; }
-    void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
-        HeadlessSeam::ShowMessage(text, title, icon);
-        messages.emplace_back(text, icon);
-    }
-};
 
 // True when plain is encoded with its symbols relabelled one to one, empties kept.
 bool IsRelabelling(const std::string& plain, const std::string& encoded) {
@@ -62,7 +51,7 @@ protected:
     int Keys(const std::string& section) { return NumKeys(seam, creator.BookPath, section); }
 
     TempDir dir;
-    StatusSeam seam;
+    test::RecordingSeam seam;
     Sudoku model{&seam};
     SeededRandom random{2024};
     Creator creator{model, seam, random};
@@ -87,7 +76,8 @@ TEST_F(CreatorTest, InitialisationFillsTablesAndBookPath) {
 
 TEST_F(CreatorTest, GradingRestoresGuessingAndShowsItsStatusOnlyInModeZero) {
     for (bool guessing : {false, true}) {
-        for (int mode : {0, 1, 2}) {
+        for (GradingMode mode :
+             {GradingMode::TenTrialsWithStatus, GradingMode::OneTrial, GradingMode::TenTrials}) {
             seam.statusShown.clear();
             seam.statusHidden = 0;
             model.AllowGuessing = guessing;
@@ -95,8 +85,8 @@ TEST_F(CreatorTest, GradingRestoresGuessingAndShowsItsStatusOnlyInModeZero) {
             EXPECT_EQ(model.AllowGuessing, guessing);
             const bool ownStatus = std::count(seam.statusShown.begin(), seam.statusShown.end(),
                                               UiString(Text::CheckingLevel)) > 0;
-            EXPECT_EQ(ownStatus, mode == 0) << mode;
-            if (mode == 0) {
+            EXPECT_EQ(ownStatus, mode == GradingMode::TenTrialsWithStatus);
+            if (mode == GradingMode::TenTrialsWithStatus) {
                 EXPECT_GE(seam.statusHidden, 1);
             }
         }
@@ -104,13 +94,15 @@ TEST_F(CreatorTest, GradingRestoresGuessingAndShowsItsStatusOnlyInModeZero) {
 }
 
 TEST_F(CreatorTest, GridsTheSolverCannotFinishAreHardest) {
-    const auto details = creator.GradePuzzleDetails(std::string(81, '0'), 2);
+    const auto details = creator.GradePuzzleDetails(std::string(81, '0'), GradingMode::TenTrials);
     EXPECT_EQ(details.level, 6);
     EXPECT_GE(details.score, 1000000.0);
     UseBlockSize(4);
-    EXPECT_EQ(creator.GradePuzzle(std::string(256, '0'), 1), 6);
+    EXPECT_EQ(creator.GradePuzzle(std::string(256, '0'), GradingMode::OneTrial), 6);
     // Penalties and efforts of ten unfinished 16x16 trials overflow 32 bits in the product.
-    EXPECT_GE(creator.GradePuzzleDetails(std::string(256, '0'), 0).score, 1000000.0);
+    EXPECT_GE(
+        creator.GradePuzzleDetails(std::string(256, '0'), GradingMode::TenTrialsWithStatus).score,
+        1000000.0);
 }
 
 TEST_F(CreatorTest, GeneratedPuzzlesHaveOneSolutionAtEveryLevel) {
@@ -193,15 +185,15 @@ TEST_F(CreatorTest, EmptySectionWithoutAutoCreateSaysSo) {
     WriteFile(creator.BookPath, "[3Easy]\r\n[3Mild]\r\n1=" + stored + "\r\n");
     EXPECT_EQ(creator.CreatePuzzle(0), "");
     ASSERT_EQ(seam.messages.size(), 1u);
-    EXPECT_EQ(seam.messages[0].first, UiString(Text::NoPuzzleForLevel));
-    EXPECT_EQ(seam.messages[0].second, MessageIcon::Information);
+    EXPECT_EQ(seam.messages[0].text, UiString(Text::NoPuzzleForLevel));
+    EXPECT_EQ(seam.messages[0].icon, MessageIcon::Information);
 
     // A missing book: the file message, then the no-puzzle message.
     std::filesystem::remove(creator.BookPath);
     EXPECT_EQ(creator.CreatePuzzle(1), "");
     ASSERT_EQ(seam.messages.size(), 3u);
-    EXPECT_EQ(seam.messages[1].first, creator.BookPath + " " + UiString(Text::NotFound));
-    EXPECT_EQ(seam.messages[2].first, UiString(Text::NoPuzzleForLevel));
+    EXPECT_EQ(seam.messages[1].text, creator.BookPath + " " + UiString(Text::NotFound));
+    EXPECT_EQ(seam.messages[2].text, UiString(Text::NoPuzzleForLevel));
 }
 
 TEST_F(CreatorTest, SingleEntryComesBackRelabelledEveryTimeWithoutAutoCreate) {

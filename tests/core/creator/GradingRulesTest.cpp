@@ -6,17 +6,16 @@
 #include "creator/Grading.h"
 #include "creator/LevelTables.h"
 #include "creator/SeedSolutions.h"
-#include "ScriptedRandom.h"
+#include "support/ScriptedRandom.h"
 #include "solver/SolutionCounter.h"
+#include "solver/Symbols.h"
 
 namespace sv {
 namespace {
 
-constexpr std::string_view kSymbols16 = "123456789ABCDEFG";
-
 TEST(Encoding, LettersStandForSymbolClasses) {
     EXPECT_EQ(EncodePuzzle("530070000", "123456789"), "LJxxNxxxx");
-    EXPECT_EQ(EncodePuzzle("123456789ABCDEFG0", kSymbols16), "HIJKLMNOPQRSTUVWx");
+    EXPECT_EQ(EncodePuzzle("123456789ABCDEFG0", kAllSymbols), "HIJKLMNOPQRSTUVWx");
     // Encoding twice changes nothing.
     EXPECT_EQ(EncodePuzzle("LJxxNxxxx", "123456789"), "LJxxNxxxx");
     // Decoding goes through the permutation: H -> 3rd symbol, I -> 1st, J -> 2nd.

@@ -3,9 +3,9 @@
 
 #include "creator/ProfileFile.h"
 #include "creator/PuzzleBook.h"
-#include "settings/UiText.h"
-#include "solver/WindowSeam.h"
-#include "TempDir.h"
+#include "language/UiText.h"
+#include "support/RecordingSeam.h"
+#include "support/TempDir.h"
 
 namespace sv {
 namespace {
@@ -13,16 +13,6 @@ namespace {
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
-
-struct RecordingSeam : HeadlessSeam {
-    std::string lastTitle;
-    MessageIcon lastIcon = MessageIcon::Question;
-    void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override {
-        HeadlessSeam::ShowMessage(text, title, icon);
-        lastTitle = title;
-        lastIcon = icon;
-    }
-};
 
 class PuzzleBookTest : public ::testing::Test {
 protected:
@@ -32,7 +22,7 @@ protected:
     }
     TempDir dir;
     std::string book;
-    RecordingSeam seam;
+    test::RecordingSeam seam;
 };
 
 TEST(BookLineRules, KeyAndSectionLines) {
@@ -88,8 +78,8 @@ TEST_F(PuzzleBookTest, MissingFileIsReportedWithPathTitleAndErrorIcon) {
     const std::string missing = dir.File("none.par");
     EXPECT_EQ(NumKeys(seam, missing, "3Easy"), 0);
     EXPECT_EQ(seam.lastMessage, missing + " non trouvé.");
-    EXPECT_EQ(seam.lastTitle, "Fichier non trouvé");
-    EXPECT_EQ(seam.lastIcon, MessageIcon::Critical);
+    EXPECT_EQ(seam.messages.back().title, "Fichier non trouvé");
+    EXPECT_EQ(seam.messages.back().icon, MessageIcon::Critical);
     EXPECT_EQ(seam.messagesShown, 1);
     EXPECT_EQ(ReadIniString(seam, missing, "3Easy", "1"), "");
     EXPECT_EQ(GetKey(seam, missing, "3Easy", 0), "");
@@ -102,8 +92,8 @@ TEST_F(PuzzleBookTest, MissingSectionIsReportedWithTheCallersTag) {
     EXPECT_EQ(NumKeys(seam, book, "3Hard"), 0);
     EXPECT_EQ(seam.lastMessage,
               "Section, 3Hard, non trouvé.  ~(NumKeys)\r\nAttention, saisie incorrecte.");
-    EXPECT_EQ(seam.lastTitle, "Section non trouvée.");
-    EXPECT_EQ(seam.lastIcon, MessageIcon::Information);
+    EXPECT_EQ(seam.messages.back().title, "Section non trouvée.");
+    EXPECT_EQ(seam.messages.back().icon, MessageIcon::Information);
     EXPECT_EQ(GetKey(seam, book, "3Hard", 0), "");
     EXPECT_EQ(seam.lastMessage,
               "Section, 3Hard, non trouvé.  ~(GetKey)\r\nAttention, saisie incorrecte.");

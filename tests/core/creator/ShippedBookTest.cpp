@@ -3,25 +3,21 @@
 #include <map>
 #include <set>
 
+#include "creator/Encoding.h"
 #include "creator/LevelTables.h"
 #include "creator/ProfileFile.h"
 #include "solver/SolutionCounter.h"
-#include "TempDir.h"
+#include "solver/Symbols.h"
+#include "support/TempDir.h"
 
 namespace sv {
 namespace {
 
 // Book letters back to symbols in their own order; uniqueness does not depend on the labels.
 std::string Decoded(std::string encoded) {
-    for (char& c : encoded) {
-        if (c == 'x')
-            c = '0';
-        else if (c >= 'H' && c <= 'P')
-            c = static_cast<char>('1' + (c - 'H'));
-        else if (c >= 'Q' && c <= 'W')
-            c = static_cast<char>('A' + (c - 'Q'));
-    }
-    return encoded;
+    static const std::vector<int> identity = {1, 2,  3,  4,  5,  6,  7,  8,
+                                              9, 10, 11, 12, 13, 14, 15, 16};
+    return DecodePuzzle(std::move(encoded), identity, kAllSymbols);
 }
 
 TEST(ShippedBook, EverySectionHoldsThirtyUniquePuzzles) {

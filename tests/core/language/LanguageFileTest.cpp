@@ -3,8 +3,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "settings/LanguageFile.h"
-#include "settings/UiText.h"
+#include "language/LanguageFile.h"
+#include "language/UiText.h"
 
 namespace sv {
 namespace {

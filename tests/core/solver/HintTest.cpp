@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "creator/SeedSolutions.h"
+#include "host/HeadlessSeam.h"
 #include "LiteralSolver.h"
 #include "SolverTestSupport.h"
 

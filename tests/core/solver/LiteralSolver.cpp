@@ -6,9 +6,11 @@
 
 namespace svtest {
 
+using sv::Technique;
+
 LiteralSolver::LiteralSolver(int blockSize) : B(blockSize), N(blockSize * blockSize) {
     count = N * N;
-    symbols = std::string("123456789ABCDEFG").substr(0, N);
+    symbols = std::string(sv::kAllSymbols.substr(0, static_cast<size_t>(N)));
     cand.assign(count + 1, "");
     values.assign(count + 1, "");
     pending.assign(count + 1, 0);
@@ -19,7 +21,7 @@ void LiteralSolver::ResetGrid() {
         values[i] = "";
         cand[i] = symbols;
     }
-    lastNoted = 0;
+    lastNoted = Technique::None;
     trail.clear();
     score = 0;
     hintMode = false;
@@ -75,8 +77,8 @@ bool LiteralSolver::IsSolved() {
 }
 
 void LiteralSolver::NoteMethod() {
-    if (currentMethod == 99) return;
-    const char c = symbols[currentMethod - 1];
+    if (currentMethod == Technique::Guessing) return;
+    const char c = symbols[static_cast<size_t>(currentMethod) - 1];
     if (trail.empty() || trail.back() != c) trail += c;
 }
 
@@ -87,20 +89,24 @@ void LiteralSolver::NoteStep() {
     }
 }
 
-void LiteralSolver::Record(int kind, const std::string& tag, int cell, const std::string& symbol) {
+void LiteralSolver::Record(Technique kind, const std::string& tag, int cell,
+                           const std::string& symbol) {
     static const int pointsEmpty[9] = {0, 0, 30, 0, 100, 80, 50, 0, 200};
     static const int pointsTagged[9] = {0, 1, 30, 100, 200, 80, 50, 50, 200};
-    score += tag.empty() ? pointsEmpty[kind] : pointsTagged[kind];
+    const int k = static_cast<int>(kind);
+    score += tag.empty() ? pointsEmpty[k] : pointsTagged[k];
     if (!hintMode || suspended || cell < 1 || !values[cell].empty()) return;
     const std::string current = cand[cell];
     std::string sym;
     int form = 0; // 1: form A, 7 and 8: English sentences
-    if (kind == 1 && !tag.empty()) sym = current, form = 1;
-    if (kind == 2 && !tag.empty()) sym = symbol, form = 1;
-    if (kind == 3 && tag.empty()) sym = current, form = 1;
-    if (kind == 4 && tag.empty() && current.size() == 1) sym = current, form = 1;
-    if (kind == 7 && tag.empty() && current.size() == 1) sym = current, form = 7;
-    if (kind == 8) sym = symbol, form = 8;
+    if (kind == Technique::Placement && !tag.empty()) sym = current, form = 1;
+    if (kind == Technique::HiddenSingles && !tag.empty()) sym = symbol, form = 1;
+    if (kind == Technique::LinesToBlocks && tag.empty()) sym = current, form = 1;
+    if (kind == Technique::BlocksToLines && tag.empty() && current.size() == 1)
+        sym = current, form = 1;
+    if (kind == Technique::NakedPairs && tag.empty() && current.size() == 1)
+        sym = current, form = 7;
+    if (kind == Technique::TrialForcing) sym = symbol, form = 8;
     if (form == 0) return;
     hintRow = (cell - 1) / N + 1;
     hintCol = cell - (hintRow - 1) * N;
@@ -127,13 +133,13 @@ void LiteralSolver::RemoveCandidate(int target, int source) {
 }
 
 void LiteralSolver::PlaceValue(int cell) {
-    if (lastNoted != 99) {
-        lastNoted = 99;
+    if (lastNoted != Technique::Guessing) {
+        lastNoted = Technique::Guessing;
         NoteMethod();
     }
     const int row = (cell - 1) / N, column = cell - 1 - row * N;
     const int block = (row / B) * B + column / B;
-    Record(1, "", cell, "");
+    Record(Technique::Placement, "", cell, "");
     if (hintFound) return;
     const std::pair<std::vector<int>, std::string> sweeps[3] = {
         {Block(block), "B"}, {Row(row), "R"}, {Column(column), "C"}};
@@ -142,7 +148,7 @@ void LiteralSolver::PlaceValue(int cell) {
             if (cand[t].size() > 1) {
                 RemoveCandidate(t, cell);
                 if (cand[t].size() == 1) {
-                    Record(1, tag, t, "");
+                    Record(Technique::Placement, tag, t, "");
                     if (hintFound) return;
                 }
             }
@@ -154,7 +160,7 @@ void LiteralSolver::PlaceValue(int cell) {
 }
 
 void LiteralSolver::SeedGivens() {
-    currentMethod = 1;
+    currentMethod = Technique::Placement;
     for (int i = 1; i <= count; ++i)
         if (values[i].size() == 1 && cand[i].size() > 1) {
             cand[i] = values[i];
@@ -174,7 +180,7 @@ bool LiteralSolver::HiddenSinglesUnit(const std::vector<int>& cells, const std::
             if (cnt[s] == 1) {
                 NoteStep();
                 const std::string sym(1, symbols[s - 1]);
-                Record(2, tag, last[s], sym);
+                Record(Technique::HiddenSingles, tag, last[s], sym);
                 result = true;
                 if (hintFound) return true;
                 cand[last[s]] = sym;
@@ -186,7 +192,7 @@ bool LiteralSolver::HiddenSinglesUnit(const std::vector<int>& cells, const std::
 }
 
 bool LiteralSolver::HiddenSingles() {
-    currentMethod = 2;
+    currentMethod = Technique::HiddenSingles;
     bool result = false;
     for (int u = 0; u < N; ++u)
         if (HiddenSinglesUnit(Block(u), "B", result)) return true;
@@ -198,7 +204,7 @@ bool LiteralSolver::HiddenSingles() {
 }
 
 bool LiteralSolver::LinesToBlocks() {
-    currentMethod = 3;
+    currentMethod = Technique::LinesToBlocks;
     bool result = false;
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < N; ++i) {
@@ -224,13 +230,13 @@ bool LiteralSolver::LinesToBlocks() {
                     if (p == std::string::npos) continue;
                     NoteStep();
                     if (!announced) {
-                        Record(3, pass == 0 ? "R" : "C", bc[0], "");
+                        Record(Technique::LinesToBlocks, pass == 0 ? "R" : "C", bc[0], "");
                         result = true;
                         announced = true;
                     }
                     cand[c].erase(p, 1);
                     if (cand[c].size() == 1) {
-                        Record(3, "", c, "");
+                        Record(Technique::LinesToBlocks, "", c, "");
                         if (hintFound) return true;
                         PlaceValue(c);
                     }
@@ -241,7 +247,7 @@ bool LiteralSolver::LinesToBlocks() {
 }
 
 bool LiteralSolver::BlocksToLines() {
-    currentMethod = 4;
+    currentMethod = Technique::BlocksToLines;
     bool result = false;
     for (int i = 0; i < N; ++i) {
         std::vector<std::vector<int>> rows(N + 1), cols(N + 1);
@@ -269,12 +275,12 @@ bool LiteralSolver::BlocksToLines() {
                     if (p == std::string::npos) continue;
                     NoteStep();
                     if (!announced) {
-                        Record(4, pass == 0 ? "R" : "C", Block(i)[0], "");
+                        Record(Technique::BlocksToLines, pass == 0 ? "R" : "C", Block(i)[0], "");
                         result = true;
                         announced = true;
                     }
                     cand[cell].erase(p, 1);
-                    Record(4, "", cell, "");
+                    Record(Technique::BlocksToLines, "", cell, "");
                     if (cand[cell].size() == 1) {
                         if (hintFound) return true;
                         PlaceValue(cell);
@@ -323,7 +329,7 @@ void LiteralSolver::HiddenSubsetsUnit(const std::vector<int>& cells, bool& resul
                 if (cand[cnt[f][p]] != subset) applied = false;
             if (applied) skip = true;
             if (skip) continue;
-            Record(5, "", 1, "");
+            Record(Technique::HiddenSubsets, "", 1, "");
             result = true;
             for (int p = 1; p <= n; ++p) cand[cnt[f][p]] = subset;
             NoteStep();
@@ -332,7 +338,7 @@ void LiteralSolver::HiddenSubsetsUnit(const std::vector<int>& cells, bool& resul
 }
 
 bool LiteralSolver::HiddenSubsets() {
-    currentMethod = 5;
+    currentMethod = Technique::HiddenSubsets;
     bool result = false;
     for (int u = 0; u < N; ++u) HiddenSubsetsUnit(Column(u), result);
     for (int u = 0; u < N; ++u) HiddenSubsetsUnit(Row(u), result);
@@ -342,7 +348,7 @@ bool LiteralSolver::HiddenSubsets() {
 
 bool LiteralSolver::Square(int a, bool& result) {
     NoteStep();
-    Record(6, "", a, "");
+    Record(Technique::Squares, "", a, "");
     cand[a] = cand[a].substr(0, 1);
     result = true;
     if (hintFound) return true;
@@ -351,7 +357,7 @@ bool LiteralSolver::Square(int a, bool& result) {
 }
 
 bool LiteralSolver::Squares() {
-    currentMethod = 6;
+    currentMethod = Technique::Squares;
     bool result = false;
     for (int i = 0; i < N; ++i) {
         if ((i + 1) % B == 0) continue;
@@ -399,12 +405,12 @@ bool LiteralSolver::NakedPairsUnit(const std::vector<int>& u, const std::string&
                     if (p == std::string::npos) continue;
                     NoteStep();
                     if (!announced) {
-                        Record(7, tag, 0, "");
+                        Record(Technique::NakedPairs, tag, 0, "");
                         announced = true;
                     }
                     cand[u[m]].erase(p, 1);
                     result = true;
-                    Record(7, "", u[m], "");
+                    Record(Technique::NakedPairs, "", u[m], "");
                     if (cand[u[m]].size() == 1) {
                         if (hintFound) return true;
                         PlaceValue(u[m]);
@@ -417,7 +423,7 @@ bool LiteralSolver::NakedPairsUnit(const std::vector<int>& u, const std::string&
 }
 
 bool LiteralSolver::NakedPairs() {
-    currentMethod = 7;
+    currentMethod = Technique::NakedPairs;
     bool result = false;
     for (int r = 0; r < N; ++r)
         if (NakedPairsUnit(Row(r), "R", result)) return true;
@@ -481,9 +487,9 @@ bool LiteralSolver::Forcing() {
             continue;
         }
         suspended = false;
-        currentMethod = 8;
+        currentMethod = Technique::TrialForcing;
         NoteStep();
-        Record(8, "", K, forced);
+        Record(Technique::TrialForcing, "", K, forced);
         if (!hintFound) {
             cand[K] = forced;
             PlaceValue(K);
@@ -507,7 +513,7 @@ bool LiteralSolver::Solve() {
             NakedPairs() || Forcing())
             continue;
         if (!allowGuessing || p == count + 1) break;
-        currentMethod = 99;
+        currentMethod = Technique::Guessing;
         if (!taken) {
             savedCand = cand;
             savedScore = score;
@@ -530,7 +536,7 @@ bool LiteralSolver::Solve() {
             p += 1;
         }
     }
-    currentMethod = 0;
+    currentMethod = Technique::None;
     finalGuessCell = p;
     if (p == count + 1 && !solved) {
         cand = savedCand;

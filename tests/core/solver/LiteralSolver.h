@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/Technique.h"
+
 namespace svtest {
 
 class LiteralSolver {
@@ -29,7 +31,7 @@ private:
     bool IsSolved();
     void NoteMethod();
     void NoteStep();
-    void Record(int kind, const std::string& tag, int cell, const std::string& symbol);
+    void Record(sv::Technique kind, const std::string& tag, int cell, const std::string& symbol);
     void PlaceValue(int cell);
     void RemoveCandidate(int target, int source);
     void SeedGivens();
@@ -55,7 +57,7 @@ private:
     std::vector<int> pending;
     std::vector<std::string> savedCand;
     long savedScore = 0;
-    int currentMethod = 0, lastNoted = 0;
+    sv::Technique currentMethod = sv::Technique::None, lastNoted = sv::Technique::None;
     bool hintMode = false, hintFound = false, suspended = false;
     int hintRow = 0, hintCol = 0;
     std::string hintSymbol;

@@ -81,7 +81,7 @@ TEST_P(SolveSetTest, MatchesTheStringTwinAndSolvesValidly) {
             for (int c = 1; c <= s.CellCount(); ++c)
                 ASSERT_EQ(s.CandidateStrings(c), twin.cand[c]) << "cell " << c;
 
-            EXPECT_EQ(s.CurrentMethod(), 0);
+            EXPECT_EQ(s.CurrentMethod(), sv::Technique::None);
             EXPECT_TRUE(svtest::TrailHasNoRepeat(s.MethodTrail())) << s.MethodTrail();
             EXPECT_EQ(s.MethodTrail().substr(0, 1), "1");
             if (solved) {
@@ -105,7 +105,7 @@ TEST(Solve, CompleteGridIsSolvedByPlacingTheGivens) {
     svtest::Load(s, std::string(sv::kSeedSolutions9[3]));
     EXPECT_TRUE(s.Solve(false));
     EXPECT_EQ(s.MethodTrail(), "1");
-    EXPECT_EQ(s.CurrentMethod(), 0);
+    EXPECT_EQ(s.CurrentMethod(), sv::Technique::None);
 }
 
 TEST(Solve, EasyPuzzleNeedsOnlyPropagationAndHiddenSingles) {

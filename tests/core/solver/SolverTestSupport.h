@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/UiText.h"
+#include "language/UiText.h"
 #include "solver/Sudoku.h"
+#include "solver/Symbols.h"
 
 namespace sv {
 
@@ -45,10 +46,9 @@ inline void Load(sv::Sudoku& s, const std::string& puzzle) {
         s.BlockSize = block;
         s.SetupGeometry();
     }
-    s.ResetGrid();
-    for (size_t i = 0; i < puzzle.size(); ++i)
-        if (puzzle[i] != '0' && puzzle[i] != '.')
-            s.SetCell(static_cast<int>(i) + 1, std::string(1, puzzle[i]));
+    std::string grid = puzzle;
+    std::replace(grid.begin(), grid.end(), '.', '0');
+    s.FillFromGridString(grid);
 }
 
 inline std::string Candidates(const sv::Sudoku& s) {
@@ -83,7 +83,7 @@ inline bool IsValidSolutionOf(const std::string& grid, const std::string& puzzle
         }
         for (std::string* unit : {&row, &column, &block}) {
             std::sort(unit->begin(), unit->end());
-            if (*unit != std::string("123456789ABCDEFG").substr(0, n)) return false;
+            if (*unit != sv::kAllSymbols.substr(0, static_cast<size_t>(n))) return false;
         }
     }
     return true;

@@ -204,7 +204,7 @@ TEST_F(TechniqueTest, ForcingFindsTheCellBothTrialsDecide) {
     const int32_t before = s.SolveScore();
     EXPECT_TRUE(s.TryForcingCell());
     EXPECT_EQ(s.CandidateStrings(11), "9");
-    EXPECT_EQ(s.CurrentMethod(), 8);
+    EXPECT_EQ(s.CurrentMethod(), sv::Technique::TrialForcing);
     EXPECT_EQ(s.SolveScore(), before + 200); // placing the 9 leaves no new single
     EXPECT_EQ(s.MethodTrail(), "8");
     EXPECT_EQ(s.CandidateStrings(1), "15"); // the trials left no trace

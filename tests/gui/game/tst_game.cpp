@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../support/ManualClock.h"
+#include "support/ManualClock.h"
 #include "creator/Encoding.h"
 #include "creator/Random.h"
 #include "game/Game.h"
-#include "settings/UiText.h"
+#include "language/UiText.h"
 
 using namespace sv;
 using namespace sv::test;

@@ -11,10 +11,10 @@
 #include <QTextList>
 
 #include "settings/frmHelp.h"
-#include "settings/RtfReader.h"
+#include "language/RtfReader.h"
 #include "settings/RtfTextDocument.h"
 #include "settings/SettingsStore.h"
-#include "settings/UiText.h"
+#include "language/UiText.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace sv;

@@ -8,6 +8,7 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "creator/SeedSolutions.h"
+#include "host/HeadlessSeam.h"
 #include "settings/Scores.h"
 #include "solver/Sudoku.h"
 

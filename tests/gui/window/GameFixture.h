@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "../support/ManualClock.h"
-#include "../support/ScriptedDialogs.h"
+#include "support/ManualClock.h"
 #include "creator/Random.h"
 #include "settings/SettingsStore.h"
+#include "support/ScriptedDialogs.h"
 #include "window/frmSOLVER.h"
 #include "window/PopupMenus.h"
 #include "window/Services.h"

@@ -1,0 +1,48 @@
+#pragma once
+// The options of one sv-cli command, described once and read from its arguments: flags, whole
+// numbers in a range, the grid size and texts. Every command reads its options here, so they
+// all answer a bad option alike.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cli/Command.h"
+
+namespace sv::cli {
+
+class Options {
+public:
+    // `command` names the command in messages ("sv-cli generate: ...").
+    explicit Options(std::string command);
+
+    // --name alone: value becomes true.
+    Options& Flag(std::string name, bool& value);
+    // --name N: a whole number from low to high.
+    Options& Number(std::string name, int low, int high, int& value);
+    // --size 9|16, kept as the block size 3 or 4.
+    Options& GridSize(int& blockSize);
+    // --name TEXT.
+    Options& Text(std::string name, std::string& value);
+    // The option added last must be given.
+    Options& Required();
+
+    // Reads context.args into the values (a repeated option: the last one counts). False after
+    // a message on context.err for an unknown option, a missing or bad value, or a required
+    // option left out; the command then ends with status 2.
+    bool Read(const CommandContext& context) const;
+
+private:
+    struct Option {
+        std::string name;
+        std::string expected; // what the value must be, for messages; "" for a flag
+        // Takes the value (ignored for a flag); false when it is not what is expected.
+        std::function<bool(const std::string&)> take;
+        bool required = false;
+    };
+    const Option* Find(const std::string& name) const;
+
+    std::string command_;
+    std::vector<Option> options_;
+};
+
+} // namespace sv::cli

@@ -1,0 +1,67 @@
+#include "files/FileLocations.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "files/FileSystem.h"
+
+namespace sv {
+
+std::string UserDataFolder(const char* xdgDataHome, const char* home) {
+    std::string dataHome;
+    if (xdgDataHome && xdgDataHome[0] == '/')
+        dataHome = xdgDataHome;
+    else if (home && home[0] == '/')
+        dataHome = std::string(home) + "/.local/share";
+    else
+        return "";
+    return dataHome + "/" + kUserDataFolderName;
+}
+
+std::string ExecutableFolder() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return ".";
+    return self.parent_path().string();
+}
+
+FileLocations::FileLocations(Roots roots) : roots_(std::move(roots)) {}
+
+FileLocations FileLocations::ForProgram(const std::string& programDir) {
+    return FileLocations({programDir, programDir,
+                          UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))});
+}
+
+std::string FileLocations::Join(const std::string& dir, std::string_view name) {
+    return dir + "/" + std::string(name);
+}
+
+std::string FileLocations::ShippedFile(std::string_view name) const {
+    return Join(roots_.shippedDir, name);
+}
+
+std::string FileLocations::KeptFile(std::string_view name) const {
+    if (DirectoryIsWritable(roots_.programDir)) return Join(roots_.programDir, name);
+    const std::string shipped = ShippedFile(name);
+    if (roots_.userDataDir.empty()) return shipped;
+    const std::string kept = Join(roots_.userDataDir, name);
+    if (FileExists(kept)) return kept;
+    if (!MakeDirectories(roots_.userDataDir)) return shipped;
+    if (FileExists(shipped)) {
+        const auto content = ReadWholeFile(shipped);
+        if (!content || !WriteFileAtomically(kept, *content)) return shipped;
+    }
+    // Without a shipped file the program's first write creates the kept one.
+    return kept;
+}
+
+std::string FileLocations::KeptFolder(std::string_view name) const {
+    const std::string beside = Join(roots_.programDir, name);
+    if ((MakeDirectories(beside) && DirectoryIsWritable(beside)) || roots_.userDataDir.empty())
+        return beside;
+    const std::string kept = Join(roots_.userDataDir, name);
+    MakeDirectories(kept);
+    return kept;
+}
+
+} // namespace sv

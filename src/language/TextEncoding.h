@@ -1,0 +1,19 @@
+#pragma once
+// Text files written by hand or by older copies of the program come in either of two
+// encodings: UTF-8, or the Windows code page 1252 that Western European systems used. A file
+// that is valid UTF-8 is read as UTF-8; anything else as Windows-1252 (every byte is a
+// character there, so nothing is ever refused).
+#include <string>
+
+namespace sv {
+
+bool IsValidUtf8(const std::string& bytes);
+
+// Windows-1252 bytes as UTF-8.
+std::string Windows1252ToUtf8(const std::string& bytes);
+
+// A file's bytes as UTF-8 text: a leading byte-order mark is dropped, bytes that are valid
+// UTF-8 are kept as they are, anything else is read as Windows-1252.
+std::string DecodeUtf8OrWindows1252(std::string bytes);
+
+} // namespace sv

@@ -1,0 +1,22 @@
+#include "settings/WindowPreferences.h"
+
+#include "settings/SettingsStore.h"
+#include "shell/WindowServices.h"
+
+namespace sv {
+
+void ApplyTransparency(QWidget* window, const SettingsStore& store) {
+    ApplyTransparency(window, store.GetInt(setting::Transparence, 0));
+}
+
+void RendreVisible(QWidget* window, const SettingsStore& store) {
+    RendreVisible(window, store.GetInt(setting::Visible, kDefaultVisible) != 0);
+}
+
+void PrepareOverMainWindow(QWidget* window, QWidget* mainWindow, const SettingsStore& store) {
+    RendreVisible(window, store);
+    PlaceOverMainWindow(window, mainWindow);
+    ApplyTransparency(window, store);
+}
+
+} // namespace sv
