@@ -2,6 +2,8 @@
 // state, the clock and the selection; and the seam the solver and the creator talk through.
 #include "game/Game.h"
 
+#include "language/UiText.h"
+
 #include "game/GameClock.h"
 
 namespace sv {
@@ -99,6 +101,10 @@ bool Game::Seam::BoardHasEmptyCell() {
 
 void Game::Seam::StopClock() {
     game_.StopClock();
+}
+
+void Game::Tell(const std::string& text, MessageIcon icon) {
+    ui_.ShowMessage(QString::fromStdString(text), QString::fromUtf8(kProgramTitle), icon);
 }
 
 } // namespace sv

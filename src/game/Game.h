@@ -11,8 +11,8 @@
 #include "creator/Creator.h"
 #include "game/Board.h"
 #include "game/GameUi.h"
-#include "solver/Sudoku.h"
 #include "host/WindowSeam.h"
+#include "solver/Sudoku.h"
 
 namespace sv {
 
@@ -168,6 +168,8 @@ private:
     void PutGivens(const std::string& grid, int emptyColour);
     void SetLevelCaption(const QString& caption, bool chosen);
     void SetClockText(const QString& text);
+    // A box titled with the program title, for the messages the rules raise.
+    void Tell(const std::string& text, MessageIcon icon);
 
     GameUi& ui_;
     Clock& clock_;

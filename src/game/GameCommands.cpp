@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/Game.h"
-#include "game/GameTexts.h"
+#include "language/UiText.h"
 
 namespace sv {
 
@@ -56,14 +56,14 @@ void Game::Solve() {
         if (board_.Text(k).empty()) board_.SetColour(k, kColourBlue);
     model_.FillFromGridString(board_.GridString());
     if (!model_.Solve(false)) {
-        QString m = GameText(Text::NotSolved) + QStringLiteral("\r\n\r\n");
+        std::string m = UiString(Text::NotSolved) + "\r\n\r\n";
         // A board that was complete already (every cell a given) ends its game here instead.
         CheckGameOver();
         if (!gridComplete_) {
-            m += model_.AllowGuessing ? GameText(Text::TooComplicated)
-                                      : GameText(Text::RetryWithOption) + QStringLiteral(" : ") +
-                                            GameText(Text::UseGuessing);
-            ui_.ShowMessage(m, GameTitle(), MessageIcon::Information);
+            m += model_.AllowGuessing
+                     ? UiString(Text::TooComplicated)
+                     : UiString(Text::RetryWithOption) + " : " + UiString(Text::UseGuessing);
+            Tell(m, MessageIcon::Information);
         }
     }
     for (int k = 1; k <= board_.CellCount(); ++k) {

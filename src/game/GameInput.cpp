@@ -1,7 +1,7 @@
 // The rules of the player's hand on the board: typed symbols and their check, Delete, the
 // right-button help, and the end-of-game test.
 #include "game/Game.h"
-#include "game/GameTexts.h"
+#include "language/UiText.h"
 
 namespace sv {
 
@@ -21,10 +21,8 @@ bool Game::CheckCellEntry(int index) {
         return true;
     }
     if (board_.CellCandidates(index).find(text) == std::string::npos) {
-        const QString m = GameText(Text::TheSymbol) + QLatin1Char(' ') +
-                          QString::fromStdString(text) + QLatin1Char(' ') +
-                          GameText(Text::CannotGoThere) + QStringLiteral("\r\n");
-        ui_.ShowMessage(m, GameTitle(), MessageIcon::Information);
+        Tell(UiString(Text::TheSymbol) + ' ' + text + ' ' + UiString(Text::CannotGoThere) + "\r\n",
+             MessageIcon::Information);
         board_.SetText(index, {});
         return false;
     }
@@ -40,9 +38,8 @@ std::string Game::OpenCellHelp(int index) {
     popupCell_ = index;
     std::string cand = board_.CellCandidates(index);
     if (cand.empty())
-        ui_.ShowMessage(GameText(Text::YouMadeAMistake) + QStringLiteral("\r\n") +
-                            GameText(Text::Impossible),
-                        GameTitle(), MessageIcon::NoIcon);
+        Tell(UiString(Text::YouMadeAMistake) + "\r\n" + UiString(Text::Impossible),
+             MessageIcon::NoIcon);
     return cand;
 }
 
