@@ -41,7 +41,7 @@ for s in 16 24 32 48 64 128 256; do
     [ -f "$prefix/share/icons/hicolor/${s}x${s}/apps/sudoku-voltane.png" ] || fail "no ${s}px icon"
 done
 ls "$prefix"/share/sudoku-voltane/skins/Fond_Zadude_*.jpg >/dev/null || fail "no skins"
-ls "$prefix"/lib*/libTasknook.so.1 >/dev/null || fail "no libTasknook.so.1"
+ls "$prefix"/lib*/sudoku-voltane/libTasknook.so.1 >/dev/null || fail "no libTasknook.so.1"
 
 chmod -R a-w "$prefix"
 snapshot() { (cd "$prefix" && find . -printf '%p %y %s %m %U %T@\n' | sort); }
