@@ -44,10 +44,6 @@ FileLocations FileLocations::ForProgram(const std::string& programDir) {
                           UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))});
 }
 
-bool FileLocations::KeepsBesideProgram() const {
-    return roots_.shippedDir == roots_.programDir && DirectoryIsWritable(roots_.programDir);
-}
-
 std::string FileLocations::Join(const std::string& dir, std::string_view name) {
     return dir + "/" + std::string(name);
 }
@@ -57,7 +53,8 @@ std::string FileLocations::ShippedFile(std::string_view name) const {
 }
 
 std::string FileLocations::KeptFile(std::string_view name) const {
-    if (KeepsBesideProgram()) return Join(roots_.programDir, name);
+    if (ShippedBesideProgram() && DirectoryIsWritable(roots_.programDir))
+        return Join(roots_.programDir, name);
     const std::string shipped = ShippedFile(name);
     if (roots_.userDataDir.empty()) return shipped;
     const std::string kept = Join(roots_.userDataDir, name);
@@ -73,8 +70,7 @@ std::string FileLocations::KeptFile(std::string_view name) const {
 
 std::string FileLocations::KeptFolder(std::string_view name) const {
     const std::string beside = Join(roots_.programDir, name);
-    if (roots_.shippedDir == roots_.programDir && MakeDirectories(beside) &&
-        DirectoryIsWritable(beside))
+    if (ShippedBesideProgram() && MakeDirectories(beside) && DirectoryIsWritable(beside))
         return beside;
     if (roots_.userDataDir.empty()) return beside;
     const std::string kept = Join(roots_.userDataDir, name);

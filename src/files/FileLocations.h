@@ -61,10 +61,10 @@ public:
     const Roots& roots() const { return roots_; }
 
 private:
-    // True when the program's folder is the folder of its shipped files and can be written: a
-    // build folder or a copy of the program the player owns, not an installed program (whose
-    // folder root may write to, but which belongs to the system).
-    bool KeepsBesideProgram() const;
+    // True when the shipped files are in the program's own folder: a build folder or a copy of
+    // the program the player owns. Only then are kept files written beside the program: an
+    // installed program's folders belong to the system, even when root could write to them.
+    bool ShippedBesideProgram() const { return roots_.shippedDir == roots_.programDir; }
     static std::string Join(const std::string& dir, std::string_view name);
     Roots roots_;
 };
