@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Draws the program's own pictures with ImageMagick: the window icon data/me.ico and the
-# background skins data/skins/Fond_Zadude_*.jpg (747x582, the main window's size).
+# Draws the program's own pictures with ImageMagick (and rsvg-convert for the icon): the
+# background skins data/skins/Fond_Zadude_*.jpg (747x582, the main window's size), the window
+# icon data/me.ico and the icon theme's PNGs, both from the hand-written SVG icon.
 # Deterministic: the same pictures come out on every run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,16 +45,14 @@ convert -size ${W}x${H} xc:none -fill "$tmp/diamond.png" -draw "color 0,0 reset"
 convert -size ${W}x${H} -define gradient:angle=135 gradient:'#f1fbf6-#8fd3b4' \
     "$tmp/lattice.png" -composite -quality 90 data/skins/Fond_Zadude_Menthe.jpg
 
-# The icon: a blue tile with a white 3x3 grid, a red given and a blue entry.
-convert -size 256x256 xc:none \
-    -fill '#2f6fc4' -stroke '#1d4f91' -strokewidth 6 -draw "roundrectangle 8,8 247,247 40,40" \
-    -fill white -stroke none -draw "roundrectangle 36,36 219,219 14,14" \
-    -stroke '#1d4f91' -strokewidth 5 \
-    -draw "line 97,40 97,215" -draw "line 158,40 158,215" \
-    -draw "line 40,97 215,97" -draw "line 40,158 215,158" \
-    -stroke none -font DejaVu-Sans-Bold -pointsize 54 \
-    -fill '#d9302a' -draw "text 50,88 '5'" -fill '#1d5fc0' -draw "text 172,210 '9'" \
-    -fill '#d9302a' -draw "text 111,150 '3'" \
-    "$tmp/icon256.png"
-for s in 16 24 32 48 64; do convert "$tmp/icon256.png" -resize ${s}x${s} "$tmp/icon$s.png"; done
+# The icon, drawn once as packaging/icons/hicolor/scalable/apps/sudoku-voltane.svg: the icon
+# theme's PNG sizes beside it, and the window and notification-area icon data/me.ico.
+svg=packaging/icons/hicolor/scalable/apps/sudoku-voltane.svg
+for s in 16 24 32 48 64 128 256; do
+    mkdir -p packaging/icons/hicolor/${s}x${s}/apps
+    rsvg-convert -w $s -h $s "$svg" -o "$tmp/icon$s.png"
+    # Stripped of dates and names, so a run that changes no pixel changes no file.
+    convert "$tmp/icon$s.png" -strip -define png:exclude-chunks=date,time \
+        packaging/icons/hicolor/${s}x${s}/apps/sudoku-voltane.png
+done
 convert "$tmp"/icon{16,24,32,48,64,256}.png -depth 8 data/me.ico

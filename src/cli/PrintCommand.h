@@ -14,8 +14,8 @@ inline constexpr const char* kPrintHelp =
     "Print a book of new puzzles into the PDF file FILE (A4, no display needed), as the game's\n"
     "    print dialog does: --levels are the levels to tick (digits 0-6, any order), N pages\n"
     "    (1-500), 1, 2 or 4 grids a page (4 only on 9x9), --random shuffles the levels over\n"
-    "    the pages, --show-level prints the level under each grid. Puzzles come from the book\n"
-    "    beside sv-cli or --book FILE, generated when --auto-create allows it. Prints\n"
+    "    the pages, --show-level prints the level under each grid. Puzzles come from the game's\n"
+    "    book (as for create) or --book FILE, generated when --auto-create allows it. Prints\n"
     "    {\"out\": \"...\", \"pages\": N, \"perPage\": P, \"pageLevels\": \"...\"}; exit status 1\n"
     "    when FILE cannot be written.";
 inline constexpr const char* kPrintMissingHelp =

@@ -37,8 +37,9 @@ const Command kCommands[] = {
      "--stats).",
      RunGenerate},
     {"create", "--level L [--size 9|16] [--book FILE] [--auto-create]",
-     "Hand out one puzzle of level L from the book (default: Sudoku.par beside sv-cli), generating "
-     "when allowed. Prints {\"puzzle\": \"...\"} or {\"error\": \"...\"} with exit status 1.",
+     "Hand out one puzzle of level L from the book (default: the game's, Sudoku.par beside sv-cli "
+     "or, installed, the player's copy), generating when allowed. Prints {\"puzzle\": \"...\"} or "
+     "{\"error\": \"...\"} with exit status 1.",
      RunCreate},
     {"levels", "",
      "List the seven levels in order (no input read). Prints {\"level\": L, \"key\": \"Easy\", "
@@ -51,8 +52,9 @@ const Command kCommands[] = {
 #endif
 };
 
-// The interface texts for this run: the defaults, then the language file beside sv-cli when
-// there is one. A bad file is reported with its number and description; the run then ends.
+// The interface texts for this run: the defaults, then the language file among the shipped files
+// (beside sv-cli, or the installed data folder) when there is one. A bad file is reported with its
+// number and description; the run then ends.
 bool LoadProgramLanguage(std::ostream& err) {
     const std::string dir = ExecutableFolder();
     if (!FileExists(FileLocations::ForProgram(dir).ShippedFile(kLanguageFileName))) {

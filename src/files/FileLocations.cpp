@@ -25,10 +25,22 @@ std::string ExecutableFolder() {
     return self.parent_path().string();
 }
 
+const char* const kInstalledDataFolder = SV_INSTALLED_DATA_FOLDER;
+
+std::string ShippedFolder(const std::string& programDir) {
+    // Every start reads the language file first: where it is, the shipped files are.
+    constexpr const char* kMarker = "/default.lng";
+    if (FileExists(programDir + kMarker)) return programDir;
+    const std::string installed =
+        (std::filesystem::path(programDir) / kInstalledDataFolder).lexically_normal().string();
+    if (FileExists(installed + kMarker)) return installed;
+    return programDir;
+}
+
 FileLocations::FileLocations(Roots roots) : roots_(std::move(roots)) {}
 
 FileLocations FileLocations::ForProgram(const std::string& programDir) {
-    return FileLocations({programDir, programDir,
+    return FileLocations({programDir, ShippedFolder(programDir),
                           UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))});
 }
 
@@ -41,7 +53,8 @@ std::string FileLocations::ShippedFile(std::string_view name) const {
 }
 
 std::string FileLocations::KeptFile(std::string_view name) const {
-    if (DirectoryIsWritable(roots_.programDir)) return Join(roots_.programDir, name);
+    if (ShippedBesideProgram() && DirectoryIsWritable(roots_.programDir))
+        return Join(roots_.programDir, name);
     const std::string shipped = ShippedFile(name);
     if (roots_.userDataDir.empty()) return shipped;
     const std::string kept = Join(roots_.userDataDir, name);
@@ -57,8 +70,9 @@ std::string FileLocations::KeptFile(std::string_view name) const {
 
 std::string FileLocations::KeptFolder(std::string_view name) const {
     const std::string beside = Join(roots_.programDir, name);
-    if ((MakeDirectories(beside) && DirectoryIsWritable(beside)) || roots_.userDataDir.empty())
+    if (ShippedBesideProgram() && MakeDirectories(beside) && DirectoryIsWritable(beside))
         return beside;
+    if (roots_.userDataDir.empty()) return beside;
     const std::string kept = Join(roots_.userDataDir, name);
     MakeDirectories(kept);
     return kept;

@@ -12,11 +12,12 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "language/RtfReader.h"
+#include "settings/ProgramFiles.h"
 #include "settings/RtfTextDocument.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
-#include "shell/Dialogs.h"
 #include "settings/WindowPreferences.h"
+#include "shell/Dialogs.h"
 #include "shell/WindowServices.h"
 
 namespace sv {
@@ -115,7 +116,7 @@ frmHelp::frmHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialo
     quitter->setToolTip(Ui(Text::Close));
     if (mainWindow) move(mainWindow->frameGeometry().topLeft());
     ApplyTransparency(this, store);
-    if (!LoadDocument(HelpFilePath(programDir))) {
+    if (!LoadDocument(HelpFilePath(ShippedFolder(programDir)))) {
         rtbHelp_->clear();
         dialogs.Message(this, Ui(Text::HelpFileInvalid), ProgramTitle(), MessageIcon::Information);
     }

@@ -22,9 +22,10 @@ class frmHelp : public QDialog {
     Q_OBJECT
 public:
     // Loads at once: stay-on-top, the main window's icon, title "<Text::HelpOf> Sudoku Voltane",
-    // the place of `mainWindow`'s top-left corner, transparency, then the document. A file that
-    // is missing, unreadable, not RTF or absurdly large gives the message Text::HelpFileInvalid
-    // through `dialogs`, and the window opens with an empty viewer.
+    // the place of `mainWindow`'s top-left corner, transparency, then the document (among the
+    // program's shipped files, settings/ProgramFiles.h). A file that is missing, unreadable, not
+    // RTF or absurdly large gives the message Text::HelpFileInvalid through `dialogs`, and the
+    // window opens with an empty viewer.
     frmHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialogs,
             const QString& programDir);
 

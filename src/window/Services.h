@@ -22,7 +22,10 @@ struct Services {
     Clock& clock;
     InstanceLock& instanceLock;
     PopupMenus& menus;
-    // Where the data files (language file, puzzle book, skins, scores) are looked for.
+    // The program's own folder. The shipped files (language file, help, icon, skins, the puzzle
+    // book to start from) are read from it, or from the installed data folder next to it
+    // (settings/ProgramFiles.h); the book and the scores are kept beside it or in the player's
+    // data folder (files/FileLocations.h).
     QString programDir;
     // The operating system's name for the logged-on user.
     std::function<QString()> loginName;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "controls/BgrColor.h"
+#include "settings/ProgramFiles.h"
 #include "settings/SettingsStore.h"
 #include "window/frmPop.h"
 #include "window/PopupMenus.h"
@@ -19,7 +20,7 @@ const QString kSkinPrefix = QStringLiteral("Fond_Zadude_");
 } // namespace
 
 QStringList SkinNames(const QString& programDir) {
-    const QDir folder(QDir(programDir).filePath(QStringLiteral("skins")));
+    const QDir folder(QDir(ShippedFolder(programDir)).filePath(QStringLiteral("skins")));
     QStringList names;
     for (const QString& name :
          folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
@@ -28,7 +29,7 @@ QStringList SkinNames(const QString& programDir) {
 }
 
 QString SkinPath(const QString& programDir, const QString& name) {
-    return QDir(programDir).filePath(QStringLiteral("skins/") + name.trimmed());
+    return QDir(ShippedFolder(programDir)).filePath(QStringLiteral("skins/") + name.trimmed());
 }
 
 void SetWindowBackground(QWidget* window, const QColor& colour, const QPixmap& picture) {

@@ -16,10 +16,11 @@ class SettingsStore;
 class frmPop;
 class PopupMenus;
 
-// Names in "<programDir>/skins" (files and folders alike) that begin with "Fond_Zadude_"
-// (case matters), in name order. Empty when there is no such folder.
+// Names in the "skins" folder among the program's shipped files (settings/ProgramFiles.h), files
+// and folders alike, that begin with "Fond_Zadude_" (case matters), in name order. Empty when
+// there is no such folder.
 QStringList SkinNames(const QString& programDir);
-// "<programDir>/skins/<name trimmed>".
+// "<shipped files>/skins/<name trimmed>".
 QString SkinPath(const QString& programDir, const QString& name);
 
 // Paints `window`'s background: `colour`, with `picture` (when not null) drawn at its own size

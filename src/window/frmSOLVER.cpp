@@ -20,6 +20,7 @@
 #include "printing/StatusStripFeedback.h"
 #include "settings/ConfirmQuit.h"
 #include "settings/frmHelp.h"
+#include "settings/ProgramFiles.h"
 #include "settings/SettingsStore.h"
 #include "settings/Twips.h"
 #include "settings/UiTextQt.h"
@@ -76,7 +77,7 @@ frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
     }
     setFixedSize(kWindowWidth, kWindowHeight);
     // The program's icon, which the other windows take from this one.
-    setWindowIcon(QIcon(services_.programDir + QStringLiteral("/me.ico")));
+    setWindowIcon(QIcon(ShippedFolder(services_.programDir) + QStringLiteral("/me.ico")));
     BuildControls();
     printFeedback_ = std::make_unique<StatusStripFeedback>(*SB_, *BP_);
     printSession_ = std::make_unique<PrintSession>(

@@ -18,6 +18,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Names the installed desktop entry, so a desktop matches the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sudoku-voltane"));
     // The standard buttons of message boxes (Yes/No, OK, Cancel) speak the desktop's language,
     // as every other program on it does; our own texts come from the language file.
     QTranslator standardButtons;
