@@ -10,6 +10,7 @@
 #include "game/GameClock.h"
 #include "settings/SettingsStore.h"
 #include "shell/Dialogs.h"
+#include "shell/QtTrayIcon.h"
 #include "window/frmSOLVER.h"
 #include "window/PopupMenus.h"
 #include "window/Services.h"
@@ -18,6 +19,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The main window may be hidden in the notification area while the help or a question is
+    // shown from the icon's menu: closing those must not end the game. The main window says
+    // itself when the program ends.
+    QApplication::setQuitOnLastWindowClosed(false);
     // The standard buttons of message boxes (Yes/No, OK, Cancel) speak the desktop's language,
     // as every other program on it does; our own texts come from the language file.
     QTranslator standardButtons;
@@ -34,12 +39,14 @@ int main(int argc, char** argv) {
     sv::SystemClock clock;
     sv::FileInstanceLock lock;
     sv::QtPopupMenus menus;
+    sv::QtTrayIcon tray;
     sv::Services services{dialogs,
                           settings,
                           random,
                           clock,
                           lock,
                           menus,
+                          tray,
                           QCoreApplication::applicationDirPath(),
                           sv::SystemLoginName};
 
@@ -47,7 +54,8 @@ int main(int argc, char** argv) {
     if (window.Refused()) return 0;
     if (!window.StartupError().isEmpty()) return 1;
     QObject::connect(&window, &sv::frmSOLVER::QuitRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&window, &sv::frmSOLVER::ClosedBySystem, &app, &QCoreApplication::quit);
     if (measure || rebuilds > 0) sv::MeasureWhenShown(window, rebuilds);
-    window.show();
+    if (!window.InTasknook()) window.show();
     return app.exec();
 }
