@@ -3,7 +3,8 @@
 # `deps.sh fuzz` also installs clang and its libFuzzer runtime (only scripts/fuzz.sh needs them).
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
-          libbenchmark-dev qqwing xvfb xauth qt6-translations-l10n poppler-utils)
+          libbenchmark-dev qqwing xvfb xauth qt6-translations-l10n poppler-utils
+          trayer xdotool x11-utils)
 for group in "$@"; do
     case "$group" in
         fuzz) packages+=(clang libclang-rt-dev) ;;
