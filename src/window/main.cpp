@@ -20,8 +20,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The main window may be hidden in the notification area while the help or a question is
-    // shown from the icon's menu: closing those must not end the game. The main window says
-    // itself when the program ends.
+    // shown from the icon's menu, so the last window on screen closing means nothing: the
+    // program ends when the main window says so (quit answered Yes, or closed by the system).
     QApplication::setQuitOnLastWindowClosed(false);
     // The standard buttons of message boxes (Yes/No, OK, Cancel) speak the desktop's language,
     // as every other program on it does; our own texts come from the language file.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The notification-area icon on a real X display with a real notification area (trayer): the
 # notification button hides the window and docks the icon, a double click on the icon brings
-# the window back, a click opens the icon's menu, and a second start of the game while the
-# window is hidden there brings it back too.
+# the window back, a click opens the icon's menu (its help entry leaves the window hidden and
+# the game running), and a second start of the game while the window is hidden there brings it
+# back too.
 # Usage: tray.sh <path to sv>
 set -uo pipefail
 sv=$1
@@ -83,6 +84,18 @@ xdotool key Escape
 menu_closed() { [ "$(popups)" -eq 0 ]; }
 eventually menu_closed || fail "the icon's menu did not close"
 is_unmapped || fail "the menu brought the window back by itself"
+
+# The menu's help entry (the second) shows the help while the window stays hidden; closing the
+# help, the last window on screen, must not end the game (the steps below need it running).
+click_icon 1
+eventually menu_open || fail "a second click on the icon opened no menu"
+xdotool key Down Down Return
+help_shown() { xdotool search --onlyvisible --name '^Aide de Sudoku Voltane$' >/dev/null 2>&1; }
+eventually help_shown || fail "the menu's help entry showed no help"
+is_unmapped || fail "the help brought the window back"
+xdotool key Escape
+help_closed() { ! help_shown; }
+eventually help_closed || fail "the help did not close"
 
 click_icon 2
 eventually is_mapped || fail "a double click on the icon did not bring the window back"

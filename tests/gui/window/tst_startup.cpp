@@ -36,6 +36,7 @@ private slots:
     void playerName_data();
     void playerName();
     void quitQuestion();
+    void closedBySystemEndsWithoutQuestion();
     void helpButtonShowsHelpInsteadOfTheWindow();
 };
 
@@ -315,6 +316,18 @@ void StartupTest::quitQuestion() {
              PixelsToTwips(w.y()));
     QCOMPARE(f.store.GetSetting(QStringLiteral("Settings"), QStringLiteral("Tasknook")),
              QStringLiteral("1"));
+}
+
+void StartupTest::closedBySystemEndsWithoutQuestion() {
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    QSignalSpy closed(&w, &frmSOLVER::ClosedBySystem);
+    QSignalSpy quit(&w, &frmSOLVER::QuitRequested);
+    w.close();
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(quit.count(), 0);
+    QVERIFY(f.dialogs.shown.empty());
+    QVERIFY(f.store.GetSetting(QStringLiteral("Settings"), QStringLiteral("Left")).isNull());
 }
 
 void StartupTest::helpButtonShowsHelpInsteadOfTheWindow() {
