@@ -1,8 +1,8 @@
 #pragma once
 // Everything the main window, and each window it opens, reaches outside itself, bundled so
 // tests can hand in doubles: modal boxes, the settings store, the random source, the clock, the
-// one-instance lock, the popup menus, the notification area, and the program's own directory. Those
-// windows get these services and the Game, never the main window itself.
+// one-instance lock, the popup menus, the notification area, and the program's own directory.
+// Those windows get these services and the Game, never the main window itself.
 #include <functional>
 #include <QString>
 

@@ -75,11 +75,10 @@ public:
     isButton* btnHint() const { return btnHint_; }
     isButton* cmdSOLVE() const { return cmdSOLVE_; }
     isButton* cmdCLEAR() const { return cmdCLEAR_; }
+    isButton* STasknook() const { return STasknook_; }
     isButton* Quitter() const { return Quitter_; }
     isButton* Minimiser() const { return Minimiser_; }
     isButton* BtnUrl() const { return BtnUrl_; }
-
-    isButton* STasknook() const { return STasknook_; }
 
 signals:
     // The player answered Yes to the quit question; main ends the program.

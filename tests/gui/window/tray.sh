@@ -63,12 +63,15 @@ press_notification_button() { xdotool mousemove --window "$win" 681 13 click 1; 
 
 "$sv" >"$tmp/sv.log" 2>&1 &
 pids+=($!)
-main_window() { win=$(xdotool search --onlyvisible --name '^Sudoku Voltane$' 2>/dev/null | head -1); [ -n "$win" ]; }
+main_window() {
+    win=$(xdotool search --onlyvisible --name '^Sudoku Voltane$' 2>/dev/null | head -1)
+    [ -n "$win" ]
+}
 eventually main_window || fail "the game window did not appear"
 no_docked_icon || fail "an icon is docked before the window was sent there"
 
 press_notification_button
-eventually is_unmapped || fail "the notification button left the window mapped ($(map_state "$win"))"
+eventually is_unmapped || fail "the notification button left the window $(map_state "$win")"
 eventually docked_icon || fail "no icon docked in the notification area"
 geometry=$(xwininfo -id "$icon" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$geometry" = 22x22 ] || fail "the icon docked at $geometry, not 22x22"
