@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
           libbenchmark-dev qqwing xvfb xauth qt6-translations-l10n poppler-utils xdotool
-          desktop-file-utils appstream)
+          desktop-file-utils appstream trayer x11-utils)
 for group in "$@"; do
     case "$group" in
         fuzz) packages+=(clang libclang-rt-dev) ;;

@@ -57,10 +57,26 @@ void Game::ShowZero() {
 
 void Game::MarkGameStart() {
     gameStartMs_ = clock_.NowMs();
+    // A game started while put away begins when the player comes back.
+    if (pausedSinceMs_) pausedSinceMs_ = gameStartMs_;
 }
 
 void Game::Tick() {
-    if (clockRuns_) SetClockText(sv::ClockText(clock_.NowMs() - gameStartMs_));
+    if (!clockRuns_) return;
+    const qint64 now = pausedSinceMs_ ? *pausedSinceMs_ : clock_.NowMs();
+    SetClockText(sv::ClockText(now - gameStartMs_));
+}
+
+void Game::PauseClock() {
+    if (pausedSinceMs_) return;
+    pausedSinceMs_ = clock_.NowMs();
+}
+
+void Game::ResumeClock() {
+    if (!pausedSinceMs_) return;
+    // The time put away is left out: the start moves on by as much.
+    gameStartMs_ += clock_.NowMs() - *pausedSinceMs_;
+    pausedSinceMs_.reset();
 }
 
 void Game::SetClockText(const QString& text) {

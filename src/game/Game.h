@@ -4,6 +4,7 @@
 // right-button help. The game's rules live here so they can be checked without a window; the
 // main window shows this state and turns the player's clicks and keys into calls. Every change
 // is announced by a signal, and the window follows.
+#include <optional>
 #include <QObject>
 #include <QString>
 #include <string>
@@ -114,9 +115,17 @@ public:
     void ShowZero();
     // The moment the clock counts from becomes now, running or not.
     void MarkGameStart();
-    // While the clock runs: its text becomes the time since it started.
+    // While the clock runs: its text becomes the time since it started, less the time it was
+    // paused.
     void Tick();
     bool ClockRuns() const { return clockRuns_; }
+    // The player has put the game away (window hidden or minimised): time stands still until
+    // ResumeClock, whether the clock runs or not, and counts on from where it stopped. Start,
+    // stop and ShowZero keep their meaning meanwhile; a clock started while paused counts from
+    // zero once resumed. Pausing twice, or resuming a clock that is not paused, does nothing.
+    void PauseClock();
+    void ResumeClock();
+    bool ClockPaused() const { return pausedSinceMs_.has_value(); }
     // "mm:ss", the time shown and the time a finished game scores.
     const QString& ClockText() const { return clockText_; }
 
@@ -185,6 +194,8 @@ private:
     bool levelChosen_ = false;
     bool playable_ = false;
     qint64 gameStartMs_ = 0;
+    // The moment the clock was paused; none while it is not.
+    std::optional<qint64> pausedSinceMs_;
     bool clockRuns_ = false;
     QString clockText_ = QStringLiteral("00:00");
     int selection_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Everything the main window, and each window it opens, reaches outside itself, bundled so
 // tests can hand in doubles: modal boxes, the settings store, the random source, the clock, the
-// one-instance lock, the popup menus, and the program's own directory. Those windows get these
-// services and the Game, never the main window itself.
+// one-instance lock, the popup menus, the notification area, and the program's own directory.
+// Those windows get these services and the Game, never the main window itself.
 #include <functional>
 #include <QString>
 
@@ -14,6 +14,7 @@ class RandomSource;
 class Clock;
 class InstanceLock;
 class PopupMenus;
+class TrayIcon;
 
 struct Services {
     Dialogs& dialogs;
@@ -22,6 +23,8 @@ struct Services {
     Clock& clock;
     InstanceLock& instanceLock;
     PopupMenus& menus;
+    // The icon in the desktop's notification area that stands for the main window.
+    TrayIcon& tray;
     // The program's own folder. The shipped files (language file, help, icon, skins, the puzzle
     // book to start from) are read from it, or from the installed data folder next to it
     // (settings/ProgramFiles.h); the book and the scores are kept beside it or in the player's

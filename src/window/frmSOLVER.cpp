@@ -64,9 +64,11 @@ frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
     // Interface texts first: the defaults, then the language file beside the program.
     const LanguageLoadResult texts = InitUiTexts(services_.programDir.toStdString());
     // The random source was seeded from the clock when it was made, at program start.
-    // A second copy of the game ends here, before anything is built or shown.
+    // A second copy of the game ends here, before anything is built or shown; the running copy
+    // is asked to bring its window back, wherever the player left it.
     setWindowTitle(ProgramTitle());
     if (!services_.instanceLock.TryAcquire()) {
+        services_.instanceLock.CallRunningCopy();
         refused_ = true;
         return;
     }
@@ -88,9 +90,10 @@ frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
     ConnectControls();
     FollowGame();
 
-    // Transparency and stay-on-top. The notification-area icon, and starting hidden in
-    // it, come with the icon itself; until then the window always starts shown.
+    // Transparency, the notification-area icon (and the window hidden behind it at once when
+    // the game was last left there), stay-on-top.
     ApplyTransparency(this, services_.settings);
+    SetUpTasknook();
     RendreVisible();
     // Background, then the stored position.
     AfficherFond();
@@ -203,9 +206,7 @@ void frmSOLVER::ConnectControls() {
     connect(Timer2_, &QTimer::timeout, this, &frmSOLVER::Timer2_Timer);
     connect(Quitter_, &isButton::Click, this, [this] { Quitter_Click(); });
     connect(Minimiser_, &isButton::Click, this, &QWidget::showMinimized);
-    // Sending the window to the notification area needs the icon there; until it exists the
-    // button minimises, so the window can always be found again.
-    connect(STasknook_, &isButton::Click, this, &QWidget::showMinimized);
+    connect(STasknook_, &isButton::Click, this, &frmSOLVER::STasknook_Click);
     connect(BtnUrl_, &isButton::Click, this,
             [this] { OpenDocument(QString::fromUtf8(kMakerWebSite), this); });
     connect(LScore_, &Panel3D::Click, this, &frmSOLVER::ShowScores);
@@ -230,6 +231,7 @@ void frmSOLVER::ConnectControls() {
     connect(pop_.get(), &frmPop::mnuPrintBookClicked, this, &frmSOLVER::mnuPrintBook_Click);
     connect(mnuHelp_, &isButton::Click, this, &frmSOLVER::mnuHelp_Click);
     connect(pop_.get(), &frmPop::ReafficherClicked, this, &frmSOLVER::TasknookDelete);
+    connect(pop_.get(), &frmPop::mnuAideClicked, this, &frmSOLVER::mnuAide_Click);
     connect(pop_.get(), &frmPop::SiteClicked, this,
             [this] { OpenDocument(QString::fromUtf8(kMakerWebSite), this); });
     connect(pop_.get(), &frmPop::QuitterClicked, this, [this] { Quitter_Click(); });
@@ -324,12 +326,6 @@ bool frmSOLVER::Quitter_Click() {
     return true;
 }
 
-void frmSOLVER::TasknookDelete() {
-    // Shown again for good, so the next start shows the window too.
-    if (!isVisible() || isMinimized()) showNormal();
-    services_.settings.SaveSetting(setting::Tasknook, 1);
-}
-
 void frmSOLVER::PopupAtMouse(QMenu& menu) {
     services_.menus.Popup(menu, QCursor::pos());
 }
@@ -341,10 +337,19 @@ void frmSOLVER::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void frmSOLVER::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState &&
-        isVisible())
-        TasknookDelete();
+    if (event->type() == QEvent::WindowStateChange) {
+        // A minimised game is not being played: its clock waits for the player.
+        if (isMinimized())
+            game_.PauseClock();
+        else if (windowState() == Qt::WindowNoState && isVisible())
+            TasknookDelete();
+    }
     QWidget::changeEvent(event);
+}
+
+void frmSOLVER::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit ClosedBySystem();
 }
 
 } // namespace sv

@@ -21,6 +21,7 @@ class QTimer;
 namespace sv {
 
 class BoardView;
+class CTasknook;
 class frmPop;
 class isButton;
 class Panel3D;
@@ -34,8 +35,12 @@ public:
     explicit frmSOLVER(Services& services, QWidget* parent = nullptr);
     ~frmSOLVER() override;
 
-    // True when another copy of the game was already running: nothing was built.
+    // True when another copy of the game was already running: nothing was built, and that copy
+    // was asked to bring its window back.
     bool Refused() const { return refused_; }
+    // The window is hidden in the notification area (as start-up leaves it when the game was
+    // last left there): whoever shows the window after start-up leaves it hidden then.
+    bool InTasknook() const;
     // An error that stopped start-up before a board was built (e.g. an unreadable language
     // file), already shown to the player; empty when start-up went through.
     const QString& StartupError() const { return startupError_; }
@@ -70,6 +75,7 @@ public:
     isButton* btnHint() const { return btnHint_; }
     isButton* cmdSOLVE() const { return cmdSOLVE_; }
     isButton* cmdCLEAR() const { return cmdCLEAR_; }
+    isButton* STasknook() const { return STasknook_; }
     isButton* Quitter() const { return Quitter_; }
     isButton* Minimiser() const { return Minimiser_; }
     isButton* BtnUrl() const { return BtnUrl_; }
@@ -77,10 +83,14 @@ public:
 signals:
     // The player answered Yes to the quit question; main ends the program.
     void QuitRequested();
+    // The window was closed by the system (not through Quitter): the program ends at once,
+    // storing nothing.
+    void ClosedBySystem();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Start-up and layout.
@@ -130,8 +140,22 @@ private:
     void NomJoueur_Change();
     void ShowScores();
 
-    // The window back on screen (from minimised or the notification area); remembered.
+    // The notification-area icon: made, given its picture and tool tip, and the window hidden
+    // behind it at once when the game was last left there.
+    void SetUpTasknook();
+    // The window sent to the notification area (minimised where the desktop has none).
+    void STasknook_Click();
+    // The window back on screen (from minimised or the notification area), the icon gone, the
+    // clock going on; remembered for the next start.
     void TasknookDelete();
+    // The notification-area menu, popped up on either button's release over the icon.
+    void Tasknook_LButtonUp();
+    void Tasknook_RButtonUp();
+    // The notification-area menu's help entry: the help over the window's place, the window
+    // left as it is.
+    void mnuAide_Click();
+    // A later start of the game asked for the window: back on screen and in front.
+    void BringBack();
     // Quitting through the close button; true when the player said Yes.
     bool Quitter_Click();
     void PopupAtMouse(QMenu& menu);
@@ -142,6 +166,7 @@ private:
     FrmSolverSeam seam_;
     Game game_;
     std::unique_ptr<frmPop> pop_;
+    CTasknook* tasknook_ = nullptr;
     BoardView* view_ = nullptr;
     Skins* skins_ = nullptr;
     QString fileFilter_;

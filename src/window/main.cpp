@@ -10,6 +10,7 @@
 #include "game/GameClock.h"
 #include "settings/SettingsStore.h"
 #include "shell/Dialogs.h"
+#include "shell/QtTrayIcon.h"
 #include "window/frmSOLVER.h"
 #include "window/PopupMenus.h"
 #include "window/Services.h"
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Names the installed desktop entry, so a desktop matches the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("sudoku-voltane"));
+    // The main window may be hidden in the notification area while the help or a question is
+    // shown from the icon's menu, so the last window on screen closing means nothing: the
+    // program ends when the main window says so (quit answered Yes, or closed by the system).
+    QApplication::setQuitOnLastWindowClosed(false);
     // The standard buttons of message boxes (Yes/No, OK, Cancel) speak the desktop's language,
     // as every other program on it does; our own texts come from the language file.
     QTranslator standardButtons;
@@ -36,12 +41,14 @@ int main(int argc, char** argv) {
     sv::SystemClock clock;
     sv::FileInstanceLock lock;
     sv::QtPopupMenus menus;
+    sv::QtTrayIcon tray;
     sv::Services services{dialogs,
                           settings,
                           random,
                           clock,
                           lock,
                           menus,
+                          tray,
                           QCoreApplication::applicationDirPath(),
                           sv::SystemLoginName};
 
@@ -49,7 +56,8 @@ int main(int argc, char** argv) {
     if (window.Refused()) return 0;
     if (!window.StartupError().isEmpty()) return 1;
     QObject::connect(&window, &sv::frmSOLVER::QuitRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&window, &sv::frmSOLVER::ClosedBySystem, &app, &QCoreApplication::quit);
     if (measure || rebuilds > 0) sv::MeasureWhenShown(window, rebuilds);
-    window.show();
+    if (!window.InTasknook()) window.show();
     return app.exec();
 }

@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "support/ManualClock.h"
 #include "creator/Encoding.h"
 #include "creator/Random.h"
 #include "game/Game.h"
 #include "language/UiText.h"
+#include "support/ManualClock.h"
 
 using namespace sv;
 using namespace sv::test;
@@ -96,6 +96,7 @@ private slots:
     void cellHelpChoice();
     void endOfGame();
     void clockAndPlayable();
+    void clockPausedWhileAway();
     void levelLine_data();
     void levelLine();
 };
@@ -306,6 +307,59 @@ void GameTest::clockAndPlayable() {
     QCOMPARE(started.size(), 2);
     r.game.SetPlayable(false);
     QVERIFY(!r.game.TypingAllowed());
+}
+
+void GameTest::clockPausedWhileAway() {
+    Rig r;
+    r.game.StartClock();
+    r.clock.AdvanceSeconds(10);
+    r.game.PauseClock();
+    r.clock.AdvanceSeconds(100);
+    r.game.PauseClock(); // a second pause does not move the moment it stopped
+    r.clock.AdvanceSeconds(100);
+    r.game.Tick();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:10"));
+    QVERIFY(r.game.ClockRuns()); // paused, not stopped
+    r.game.ResumeClock();
+    r.game.ResumeClock();
+    r.clock.AdvanceSeconds(5);
+    r.game.Tick();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:15"));
+
+    // A puzzle dealt while put away starts from zero when the player comes back.
+    r.game.PauseClock();
+    r.game.StartClock();
+    r.game.ShowZero();
+    r.clock.AdvanceSeconds(30);
+    r.game.Tick();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:00"));
+    r.game.ResumeClock();
+    r.clock.AdvanceSeconds(3);
+    r.game.Tick();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:03"));
+
+    // Stopped while paused: still stopped once resumed, its text kept.
+    r.game.PauseClock();
+    r.game.StopClock();
+    r.game.ResumeClock();
+    r.clock.AdvanceSeconds(7);
+    r.game.Tick();
+    QVERIFY(!r.game.ClockRuns());
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:03"));
+
+    // A finished game scores the time played, not the time put away.
+    std::string board = kSolution;
+    board[80] = '0';
+    r.Put(board);
+    r.game.StartClock();
+    r.clock.AdvanceSeconds(20);
+    r.game.PauseClock();
+    r.clock.AdvanceSeconds(3600);
+    r.game.ResumeClock();
+    r.clock.AdvanceSeconds(4);
+    QVERIFY(r.game.TypeSymbol(81, kSolution[80]));
+    r.game.CheckGameOver();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:24"));
 }
 
 void GameTest::levelLine_data() {

@@ -69,6 +69,7 @@ std::string BookPuzzle16() {
 
 void ScriptedMenus::Popup(QMenu& menu, const QPoint&) {
     shown.push_back(&menu);
+    if (whileOpen) whileOpen(menu);
     if (choices.empty()) return;
     const QString choice = choices.front();
     choices.pop_front();
@@ -81,10 +82,9 @@ void ScriptedMenus::Popup(QMenu& menu, const QPoint&) {
 
 GameFixture::GameFixture()
     : programDir(dir.path() + "/program"),
-      store(dir.path() + "/settings.ini"), services{dialogs,    store,
-                                                    random,     clock,
-                                                    lock,       menus,
-                                                    programDir, [this] { return login; }} {
+      store(dir.path() + "/settings.ini"), services{dialogs, store,      random,
+                                                    clock,   lock,       menus,
+                                                    tray,    programDir, [this] { return login; }} {
     QDir().mkpath(programDir);
     // Per-user data (score fallback, book copy) stays inside the temporary folder too.
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + "/userdata"));
@@ -106,7 +106,7 @@ GameFixture::GameFixture()
 
 frmSOLVER& GameFixture::Start(bool show) {
     window = std::make_unique<frmSOLVER>(services);
-    if (show && !window->Refused() && window->StartupError().isEmpty()) {
+    if (show && !window->Refused() && window->StartupError().isEmpty() && !window->InTasknook()) {
         window->show();
         window->activateWindow();
         QApplication::setActiveWindow(window.get());

@@ -1,8 +1,10 @@
 #pragma once
 // A main window started over test doubles: a settings store and a program folder (language
 // file, small puzzle book) in a temporary folder, scripted boxes and menus, a clock moved by
-// hand, a seeded random source and a lock that says whether another copy runs.
+// hand, a seeded random source, a lock that says whether another copy runs, and a notification
+// area moved by hand.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <QMenu>
 #include <QPoint>
@@ -10,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "support/ManualClock.h"
 #include "creator/Random.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeTrayIcon.h"
+#include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
 #include "window/frmSOLVER.h"
 #include "window/PopupMenus.h"
@@ -24,15 +27,22 @@ namespace sv::test {
 class FakeInstanceLock : public InstanceLock {
 public:
     bool otherCopyRuns = false;
+    // Times a refused start called the running copy.
+    int calls = 0;
+    // What a later start calling this copy runs.
+    std::function<void()> bringBack;
     bool TryAcquire() override { return !otherCopyRuns; }
+    bool CallRunningCopy() override { return ++calls, true; }
+    void AnswerLaterStarts(std::function<void()> f) override { bringBack = std::move(f); }
 };
 
 // Picks menu entries by caption, front first; an empty caption (or an empty queue) dismisses
-// the menu. Records every menu popped up.
+// the menu. Records every menu popped up; `whileOpen` runs with each one before the choice.
 class ScriptedMenus : public PopupMenus {
 public:
     std::deque<QString> choices;
     std::vector<const QMenu*> shown;
+    std::function<void(QMenu&)> whileOpen;
     void Popup(QMenu& menu, const QPoint&) override;
 };
 
@@ -57,6 +67,7 @@ public:
     ManualClock clock;
     FakeInstanceLock lock;
     ScriptedMenus menus;
+    FakeTrayIcon tray;
     QString login = QStringLiteral("tester");
     Services services;
     std::unique_ptr<frmSOLVER> window;

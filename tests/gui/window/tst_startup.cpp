@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QScreen>
 #include <QSignalSpy>
@@ -28,12 +29,14 @@ private slots:
     void secondCopyBuildsNothing();
     void unreadableLanguageFileStopsWithItsError();
     void fileLockRefusesLiveOwnerAndFreesCrashedOne();
+    void laterStartCallsTheRunningCopy();
     void storedPlaceAndLevel_data();
     void storedPlaceAndLevel();
     void levelWithoutPuzzleLeavesLockedBoard();
     void playerName_data();
     void playerName();
     void quitQuestion();
+    void closedBySystemEndsWithoutQuestion();
     void helpButtonShowsHelpInsteadOfTheWindow();
 };
 
@@ -117,6 +120,8 @@ void StartupTest::secondCopyBuildsNothing() {
     f.lock.otherCopyRuns = true;
     frmSOLVER& w = f.Start();
     QVERIFY(w.Refused());
+    QCOMPARE(f.lock.calls, 1); // the running copy is asked to bring its window back
+    QVERIFY(!f.lock.bringBack);
     QVERIFY(!w.isVisible());
     QVERIFY(w.children().isEmpty());
     QVERIFY(f.dialogs.shown.empty());
@@ -155,6 +160,36 @@ void StartupTest::fileLockRefusesLiveOwnerAndFreesCrashedOne() {
     }
     FileInstanceLock next(path);
     QVERIFY(next.TryAcquire());
+}
+
+void StartupTest::laterStartCallsTheRunningCopy() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/game.lock";
+    FileInstanceLock first(path);
+    QCOMPARE(first.SocketPath(), dir.path() + "/game.socket");
+    // A copy that crashed left its socket behind; the copy holding the lock listens anyway.
+    QFile stale(first.SocketPath());
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    QVERIFY(first.TryAcquire());
+    int calls = 0;
+    first.AnswerLaterStarts([&] { ++calls; });
+
+    FileInstanceLock later(path);
+    QVERIFY(!later.TryAcquire());
+    QVERIFY(later.CallRunningCopy());
+    QTRY_COMPARE(calls, 1);
+    QVERIFY(later.CallRunningCopy());
+    QTRY_COMPARE(calls, 2);
+
+    // Anything but the request is no call.
+    QLocalSocket stranger;
+    stranger.connectToServer(first.SocketPath());
+    QVERIFY(stranger.waitForConnected(5000));
+    stranger.write("hide\n");
+    QVERIFY(stranger.waitForBytesWritten(5000));
+    QTRY_COMPARE(stranger.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(calls, 2);
 }
 
 void StartupTest::storedPlaceAndLevel_data() {
@@ -281,6 +316,18 @@ void StartupTest::quitQuestion() {
              PixelsToTwips(w.y()));
     QCOMPARE(f.store.GetSetting(QStringLiteral("Settings"), QStringLiteral("Tasknook")),
              QStringLiteral("1"));
+}
+
+void StartupTest::closedBySystemEndsWithoutQuestion() {
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    QSignalSpy closed(&w, &frmSOLVER::ClosedBySystem);
+    QSignalSpy quit(&w, &frmSOLVER::QuitRequested);
+    w.close();
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(quit.count(), 0);
+    QVERIFY(f.dialogs.shown.empty());
+    QVERIFY(f.store.GetSetting(QStringLiteral("Settings"), QStringLiteral("Left")).isNull());
 }
 
 void StartupTest::helpButtonShowsHelpInsteadOfTheWindow() {
