@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "support/ManualClock.h"
 #include "creator/Encoding.h"
 #include "creator/Random.h"
 #include "game/Game.h"
 #include "language/UiText.h"
+#include "support/ManualClock.h"
 
 using namespace sv;
 using namespace sv::test;
@@ -91,6 +91,7 @@ private slots:
     void dealAndReset();
     void levelWithoutPuzzleChangesNothing();
     void solveAndHintRefillFromTheBoard();
+    void hintNeverContradictsTheBoard();
     void typingCheck_data();
     void typingCheck();
     void cellHelpChoice();
@@ -181,6 +182,22 @@ void GameTest::solveAndHintRefillFromTheBoard() {
     QCOMPARE(r.game.Selection(), k);
     QCOMPARE(r.ui.questions.size(), 1);
     QVERIFY(!r.ui.statusShown);
+}
+
+void GameTest::hintNeverContradictsTheBoard() {
+    Rig r;
+    r.Put(kPuzzle);
+    r.game.StartClock();
+    QVERIFY(r.game.TypeSymbol(38, '1')); // fits its row, column and block, but is wrong
+    QVERIFY(r.game.CheckCellEntry(38));
+    const std::string board = r.game.board().GridString();
+    QCOMPARE(r.game.GiveHint(), 0);
+    QCOMPARE(r.game.board().GridString(), board);
+    QVERIFY(r.ui.questions.isEmpty());
+    QCOMPARE(r.ui.messages, QStringList{"Vous avez fait une erreur\r\nCeci est impossible"});
+    QCOMPARE(r.ui.icons, std::vector<MessageIcon>{MessageIcon::NoIcon});
+    QCOMPARE(r.game.Selection(), 0);
+    QVERIFY(r.game.ClockRuns());
 }
 
 void GameTest::typingCheck_data() {
