@@ -2,6 +2,7 @@
 // the hint's refill, the typing check, the right-button help's choice, the end of a game, the
 // clock and the level caption, with what each announces.
 #include <algorithm>
+#include <chrono>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "creator/Encoding.h"
 #include "creator/Random.h"
 #include "game/Game.h"
+#include "game/GameClock.h"
 #include "language/UiText.h"
 #include "support/ManualClock.h"
 
@@ -97,6 +99,7 @@ private slots:
     void cellHelpChoice();
     void endOfGame();
     void clockAndPlayable();
+    void systemClockIsMonotonic();
     void levelLine_data();
     void levelLine();
 };
@@ -323,6 +326,19 @@ void GameTest::clockAndPlayable() {
     QCOMPARE(started.size(), 2);
     r.game.SetPlayable(false);
     QVERIFY(!r.game.TypingAllowed());
+}
+
+void GameTest::systemClockIsMonotonic() {
+    // The game counts from the machine's monotonic clock: readings agree with it, not with the
+    // wall clock, which the player or the system may set back or forward during a game.
+    using namespace std::chrono;
+    SystemClock clock;
+    const qint64 before =
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    const qint64 reading = clock.NowMs();
+    const qint64 after =
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    QVERIFY(before <= reading && reading <= after);
 }
 
 void GameTest::levelLine_data() {
