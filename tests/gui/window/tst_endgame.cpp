@@ -1,11 +1,16 @@
 // The end of a game: the last symbol, the score line, "Bravo ...", the scores window; and the
 // endings that must not store a score.
+#include <QFile>
 #include <QTest>
 
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
+#include "creator/Encoding.h"
+#include "creator/SeedSolutions.h"
 #include "GameFixture.h"
+#include "host/HeadlessSeam.h"
 #include "settings/FrmScore.h"
+#include "solver/Sudoku.h"
 
 using namespace sv;
 using namespace sv::test;
@@ -20,6 +25,7 @@ private slots:
     void wholeGameTyped();
     void endings_data();
     void endings();
+    void solvedBoardNeverScores();
 };
 
 void EndGameTest::wholeGameTyped() {
@@ -105,6 +111,36 @@ void EndGameTest::endings() {
     QCOMPARE(f.dialogs.Messages().count(QStringLiteral("Bravo ...")), scores.size());
     QCOMPARE(f.dialogs.Texts(ShownBox::Kind::Modal).size(), scores.size());
     QVERIFY(!g.ClockRuns());
+    QCOMPARE(f.ViewMismatch(), QString());
+}
+
+void EndGameTest::solvedBoardNeverScores() {
+    // A puzzle whose every cell is given, its top band three times over: rows and blocks are
+    // whole, every column holds three symbols three times. The solver cannot solve it, and the
+    // complete board it is asked to solve is nobody's game.
+    GameFixture f;
+    const std::string band(kSeedSolutions9[0].substr(0, 27));
+    const std::string full = band + band + band;
+    QFile book(f.programDir + "/Sudoku.par");
+    QVERIFY(book.open(QIODevice::WriteOnly));
+    book.write("[3Easy]\r\n1=" + QByteArray::fromStdString(EncodePuzzle(full, "123456789")) +
+               "\r\n");
+    book.close();
+    frmSOLVER& w = f.Start();
+    Game& g = w.game();
+    QVERIFY(g.board().IsComplete());
+    HeadlessSeam seam;
+    Sudoku solver(&seam);
+    solver.SetupGeometry();
+    solver.FillFromGridString(g.board().GridString());
+    QVERIFY(!solver.Solve(false));
+    f.clock.AdvanceSeconds(3);
+
+    QTest::mouseClick(w.cmdSOLVE(), Qt::LeftButton);
+    QVERIFY(f.ScoreLines(0).isEmpty());
+    QVERIFY(f.dialogs.shown.empty()); // no "Bravo ...", no scores window
+    QVERIFY(!g.ClockRuns());
+    QCOMPARE(g.ClockText(), QStringLiteral("00:00"));
     QCOMPARE(f.ViewMismatch(), QString());
 }
 
