@@ -238,7 +238,7 @@ void PlayTest::hint() {
     QCOMPARE(g.board().Text(k), std::string(1, solution[k - 1]));
     QCOMPARE(w.Curseur()->pos(), w.Cell(k)->pos());
     const QString question = QStringLiteral("Ligne %1 Colonne %2 devrait être %3\r\n\r\n"
-                                            "Placer ce nunméro ?")
+                                            "Placer ce numéro ?")
                                  .arg((k - 1) / 9 + 1)
                                  .arg((k - 1) % 9 + 1)
                                  .arg(QChar(solution[k - 1]));

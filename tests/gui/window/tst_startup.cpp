@@ -273,7 +273,7 @@ void StartupTest::quitQuestion() {
 
     QTest::mouseClick(w.Quitter(), Qt::LeftButton);
     QCOMPARE(f.dialogs.Questions(),
-             QStringList(2, QStringLiteral("Voulez vous vraiment quitter Sudoku Voltane ?")));
+             QStringList(2, QStringLiteral("Voulez-vous vraiment quitter Sudoku Voltane ?")));
     QCOMPARE(quit.count(), 1);
     QCOMPARE(f.store.GetInt(QStringLiteral("Settings"), QStringLiteral("Left"), 0),
              PixelsToTwips(w.x()));
