@@ -208,7 +208,9 @@ void frmSOLVER::ConnectControls() {
     connect(BtnUrl_, &isButton::Click, this,
             [this] { OpenDocument(QString::fromUtf8(kMakerWebSite), this); });
     connect(LScore_, &Panel3D::Click, this, &frmSOLVER::ShowScores);
-    connect(NomJoueur_, &QLineEdit::textChanged, this, [this] { NomJoueur_Change(); });
+    // The name is taken when editing ends, not at every key: clearing the box to type another
+    // name must not bring the old one back under the player's fingers.
+    connect(NomJoueur_, &QLineEdit::editingFinished, this, &frmSOLVER::CommitPlayerName);
 
     connect(BtnCreate_, &isButton::Click, this, &frmSOLVER::BtnCreate_Click);
     connect(LevLabel_, &isButton::Click, this, &frmSOLVER::LevLabel_Click);

@@ -127,7 +127,9 @@ private:
     void EndGame();
     void SaveScore();
     void LoadPlayerName();
-    void NomJoueur_Change();
+    // Editing the name ended (Enter, or the box lost the focus): a name is stored, a blank box
+    // gets the last stored name back.
+    void CommitPlayerName();
     void ShowScores();
 
     // The window back on screen (from minimised or the notification area); remembered.
