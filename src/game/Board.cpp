@@ -81,6 +81,12 @@ std::string Board::GridString() const {
     return g;
 }
 
+int Board::FirstTypableCell() const {
+    for (int i = 1; i <= CellCount(); ++i)
+        if (!IsLocked(i)) return i;
+    return 0;
+}
+
 int Board::MoveSelection(int s, BoardKey key) const {
     switch (key) {
     case BoardKey::Left:

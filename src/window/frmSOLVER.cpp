@@ -181,6 +181,9 @@ void frmSOLVER::BuildControls() {
 
     // The level label and the status strip take their places around the grid once it is built.
     LevLabel_ = MakeButton(this, 0, board_geometry::kLevLabelTop, 0, 30);
+    // A click on the level label asks a question; the keyboard stays with the board, so a
+    // menu closed without a choice leaves the next key where it was going.
+    LevLabel_->setFocusPolicy(Qt::NoFocus);
     SB_ = MakePanel(this, 0, 0, 0, 22, B::Inset);
     SB_->SetBackColor(QColor(0xff, 0xfb, 0xe6));
     SB_->hide();
@@ -225,7 +228,7 @@ void frmSOLVER::ConnectControls() {
     connect(view_, &BoardView::CellKeyDown, this, &frmSOLVER::txtCELL_KeyDown);
     connect(view_, &BoardView::CellMouseUp, this, &frmSOLVER::txtCELL_MouseUp);
 
-    connect(pop_.get(), &frmPop::mnuLevClicked, this, &frmSOLVER::mnuLev_Click);
+    connect(pop_.get(), &frmPop::mnuLevClicked, this, &frmSOLVER::LevelMenuChoice);
     connect(pop_.get(), &frmPop::PopupClicked, this, &frmSOLVER::Popup_Click);
     connect(pop_.get(), &frmPop::mnuPrintThisClicked, this, &frmSOLVER::mnuPrintThis_Click);
     connect(pop_.get(), &frmPop::mnuPrintBookClicked, this, &frmSOLVER::mnuPrintBook_Click);

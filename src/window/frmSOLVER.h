@@ -48,6 +48,10 @@ public:
     // clock from zero, the game buttons off.
     void RepaintGrid();
 
+    // The keyboard focus to the first cell the player can type into (not locked), after a
+    // puzzle is dealt, loaded or reset; nothing moves when every cell is locked.
+    void FocusFirstTypableCell();
+
     // The puzzle files' filter for the open and save dialogs.
     const QString& FileFilter() const { return fileFilter_; }
 
@@ -99,6 +103,11 @@ private:
 
     // Game commands.
     void mnuLev_Click(int level);
+    // A level from the level menu: dealt at once, or the answer to AskLevel.
+    void LevelMenuChoice(int level);
+    // Pops up the level menu at the mouse; the level chosen, or -1 when it was closed without a
+    // choice.
+    int AskLevel();
     void BtnCreate_Click();
     void LevLabel_Click();
     void btnReset_Click();
@@ -147,6 +156,8 @@ private:
     BoardView* view_ = nullptr;
     Skins* skins_ = nullptr;
     QString fileFilter_;
+    // While AskLevel waits for the level menu: where the choice goes instead of a new deal.
+    int* levelAnswer_ = nullptr;
     // Printing. The job outlives each print, so the book dialog reopens with the last choices.
     PrintJob printJob_;
     PrintOutput printOutput_;

@@ -11,12 +11,13 @@
 #include "host/HeadlessSeam.h"
 #include "settings/FrmScore.h"
 #include "solver/Sudoku.h"
+#include "window/frmPop.h"
 
 using namespace sv;
 using namespace sv::test;
 
 namespace {
-enum Finish { Typed, RightButtonMenu, Hint, HintAfterSolve };
+enum Finish { Typed, RightButtonMenu, Hint, HintAfterSolve, TypedAfterLevelMenuDismissed };
 } // namespace
 
 class EndGameTest : public QObject {
@@ -74,6 +75,8 @@ void EndGameTest::endings_data() {
         << int(Typed) << 3600 + 5 * 60 + 30 << QStringList{"65:30#tester"};
     QTest::newRow("hint on a board the solver filled")
         << int(HintAfterSolve) << 30 << QStringList{};
+    QTest::newRow("level menu opened and dismissed before the last symbol")
+        << int(TypedAfterLevelMenuDismissed) << 4 * 60 + 12 << QStringList{"04:17#tester"};
 }
 
 void EndGameTest::endings() {
@@ -96,6 +99,11 @@ void EndGameTest::endings() {
         const int last = empty.back();
         QVERIFY(f.dialogs.shown.empty());
         if (finish == Typed) {
+            f.Type(last, solution[last - 1]);
+        } else if (finish == TypedAfterLevelMenuDismissed) {
+            QTest::mouseClick(w.LevLabel(), Qt::LeftButton); // no choice: the menu closes
+            QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);
+            f.clock.AdvanceSeconds(5);
             f.Type(last, solution[last - 1]);
         } else if (finish == RightButtonMenu) {
             g.SetRightClickHelp(true);

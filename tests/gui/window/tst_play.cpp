@@ -25,6 +25,12 @@ std::pair<int, char> ConflictingEntry(const Board& b) {
     }
     return {0, 0};
 }
+// The left one of two empty cells side by side in a row; 0 when there is none.
+int EmptyPairStart(const Board& b) {
+    for (int k = 1; k < b.CellCount(); ++k)
+        if (k % b.GridSize() != 0 && b.Text(k).empty() && b.Text(k + 1).empty()) return k;
+    return 0;
+}
 int FirstGiven(const Board& b) {
     for (int k = 1; k <= b.CellCount(); ++k)
         if (b.IsLocked(k)) return k;
@@ -49,6 +55,7 @@ private slots:
     void solve_data();
     void solve();
     void levelLabelAndCreate();
+    void focusGoesToTheFirstTypableCell();
     void resetThenClear();
     void backgroundRightClickOffersSkins();
 };
@@ -76,21 +83,37 @@ void PlayTest::acceptedSymbolStaysAndFocusMoves() {
     frmSOLVER& w = f.Start();
     Game& g = w.game();
     const std::string solution = f.Solution();
-    // An empty cell followed by another empty cell, so the focus has somewhere to go.
-    int cell = 0;
-    for (int k : f.EmptyCells())
-        if (k < 81 && g.board().Text(k + 1).empty()) {
-            cell = k;
-            break;
-        }
+    // Two empty cells side by side, so the focus has somewhere to go; the right one gets the
+    // player's entry first.
+    const int cell = EmptyPairStart(g.board());
     QVERIFY(cell > 0);
+    f.Type(cell + 1, solution[cell]);
+    QTest::mouseClick(w.Cell(cell), Qt::LeftButton);
     f.Type(cell, solution[cell - 1]);
     QVERIFY(f.dialogs.shown.empty());
     QCOMPARE(Cap(g, cell), QString(QChar(solution[cell - 1])));
     QCOMPARE(g.Selection(), cell);
     QVERIFY(w.Curseur()->isVisible());
     QCOMPARE(w.Curseur()->pos(), w.Cell(cell)->pos());
-    QCOMPARE(QApplication::focusWidget(), w.Cell(cell + 1));
+    QCOMPARE(QApplication::focusWidget(), w.Cell(cell + 1)); // the next key goes there
+    QCOMPARE(f.ViewMismatch(), QString());
+
+    // Delete right away: the symbol the player sees marked goes, the neighbour's stays, and
+    // the focus comes back to the emptied cell for the symbol meant instead.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(Cap(g, cell), QString());
+    QCOMPARE(Cap(g, cell + 1), QString(QChar(solution[cell])));
+    QCOMPARE(QApplication::focusWidget(), w.Cell(cell));
+    QCOMPARE(w.Curseur()->pos(), w.Cell(cell)->pos());
+
+    // No selection (a new deal): Delete empties the focused cell.
+    QTest::mouseClick(w.btnReset(), Qt::LeftButton);
+    QCOMPARE(g.Selection(), 0);
+    const int focused = g.board().FirstTypableCell();
+    QCOMPARE(QApplication::focusWidget(), w.Cell(focused));
+    g.board().SetText(focused, "5");
+    QTest::keyClick(w.Cell(focused), Qt::Key_Delete);
+    QCOMPARE(Cap(g, focused), QString());
     QCOMPARE(f.ViewMismatch(), QString());
 }
 
@@ -166,6 +189,7 @@ void PlayTest::arrowsAndDelete() {
     // ...but leaves a given, which could never be typed back into its locked cell.
     const int given = FirstGiven(g.board());
     const QString symbol = Cap(g, given);
+    QTest::mouseClick(w.Cell(given), Qt::LeftButton);
     QTest::keyClick(w.Cell(given), Qt::Key_Delete);
     QCOMPARE(Cap(g, given), symbol);
     QCOMPARE(g.board().Colour(given), kColourRed);
@@ -237,6 +261,7 @@ void PlayTest::hint() {
     QVERIFY(k > 0);
     QCOMPARE(g.board().Text(k), std::string(1, solution[k - 1]));
     QCOMPARE(w.Curseur()->pos(), w.Cell(k)->pos());
+    QCOMPARE(QApplication::focusWidget(), w.Cell(k)); // the next key lands on the board
     const QString question = QStringLiteral("Ligne %1 Colonne %2 devrait être %3\r\n\r\n"
                                             "Placer ce numéro ?")
                                  .arg((k - 1) / 9 + 1)
@@ -303,6 +328,7 @@ void PlayTest::levelLabelAndCreate() {
     Game& g = w.game();
     f.clock.AdvanceSeconds(40);
 
+    QTest::mouseClick(w.Cell(f.EmptyCells().front()), Qt::LeftButton); // a selection to clear
     f.menus.choices = {QStringLiteral("Moyen")};
     QTest::mouseClick(w.LevLabel(), Qt::LeftButton);
     QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);
@@ -312,16 +338,23 @@ void PlayTest::levelLabelAndCreate() {
     QCOMPARE(g.board().GridString().find_first_not_of("0") != std::string::npos, true);
     g.Tick();
     QCOMPARE(g.ClockText(), QStringLiteral("00:00")); // the clock began again
+    QCOMPARE(g.Selection(), 0);                       // nothing of the old puzzle stays marked
+    QVERIFY(!w.Curseur()->isVisible());
     QCOMPARE(f.ViewMismatch(), QString());
 
-    // Dismissed: nothing created, the clock still starts again from zero.
+    // Dismissed: nothing created, and the game goes on: same board, same running clock, the
+    // keyboard still on the board.
     const std::string board = g.board().GridString();
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused, w.Cell(g.board().FirstTypableCell()));
     f.clock.AdvanceSeconds(40);
     QTest::mouseClick(w.LevLabel(), Qt::LeftButton);
     QCOMPARE(g.board().GridString(), board);
+    QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY(g.ClockRuns());
+    f.clock.AdvanceSeconds(2);
     g.Tick();
-    QCOMPARE(g.ClockText(), QStringLiteral("00:00"));
+    QCOMPARE(g.ClockText(), QStringLiteral("00:42"));
 
     // Créer: a new puzzle of the current level, no menu, no selection.
     const size_t menus = f.menus.shown.size();
@@ -332,14 +365,51 @@ void PlayTest::levelLabelAndCreate() {
     QCOMPARE(g.Selection(), 0);
     QVERIFY(!w.Curseur()->isVisible());
 
-    // A label naming no level: Créer asks for one.
+    // A label naming no level: Créer asks for one. Dismissed, nothing changes.
     g.SetLevelLine(QStringLiteral("Niveau : ")); // as a puzzle file with no level leaves it
+    const std::string loaded = g.board().GridString();
+    f.clock.AdvanceSeconds(9);
+    QTest::mouseClick(w.BtnCreate(), Qt::LeftButton);
+    QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);
+    QCOMPARE(g.board().GridString(), loaded);
+    g.Tick();
+    QCOMPARE(g.ClockText(), QStringLiteral("00:09"));
     f.menus.choices = {QStringLiteral("Facile")};
     QTest::mouseClick(w.BtnCreate(), Qt::LeftButton);
     QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);
     QCOMPARE(g.CurrentLevel(), 0);
     QVERIFY(g.ClockRuns());
     QCOMPARE(f.ViewMismatch(), QString());
+}
+
+void PlayTest::focusGoesToTheFirstTypableCell() {
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    Game& g = w.game();
+    const auto focusIsOnFirstTypable = [&] {
+        const int first = g.board().FirstTypableCell();
+        return first > 0 && QApplication::focusWidget() == w.Cell(first);
+    };
+    QVERIFY(focusIsOnFirstTypable()); // the first deal, at start-up
+    // Créer deals the puzzle shuffled anew: go on until cell 1 is a given.
+    bool givenInCellOne = g.board().IsLocked(1);
+    for (int deal = 0; deal < 20 && !givenInCellOne; ++deal) {
+        QTest::mouseClick(w.BtnCreate(), Qt::LeftButton);
+        QVERIFY(focusIsOnFirstTypable());
+        givenInCellOne = g.board().IsLocked(1);
+    }
+    QVERIFY(givenInCellOne);
+
+    const int last = f.EmptyCells().back();
+    QTest::mouseClick(w.Cell(last), Qt::LeftButton);
+    QTest::mouseClick(w.btnReset(), Qt::LeftButton);
+    QVERIFY(focusIsOnFirstTypable());
+
+    QTest::mouseClick(w.Cell(last), Qt::LeftButton);
+    f.menus.choices = {QStringLiteral("Assez facile")};
+    QTest::mouseClick(w.LevLabel(), Qt::LeftButton);
+    QCOMPARE(g.CurrentLevel(), 1);
+    QVERIFY(focusIsOnFirstTypable());
 }
 
 void PlayTest::resetThenClear() {
