@@ -41,6 +41,8 @@ constexpr int kWindowHeight = 582;
 constexpr int kButtonWidth = 121;
 constexpr int kButtonHeight = 53;
 constexpr int kTickMs = 500;
+// The glyphs of the title strip's buttons, light on its dark blue (0x00BBGGRR).
+constexpr int kTitleGlyphColour = 0xF8F4F0;
 
 isButton* MakeButton(QWidget* parent, int x, int y, int w, int h) {
     auto* b = new isButton(parent);
@@ -131,7 +133,12 @@ void frmSOLVER::BuildControls() {
     STasknook_->SetCaption(QStringLiteral("▾"));
     Minimiser_->SetCaption(QStringLiteral("_"));
     Quitter_->SetCaption(QStringLiteral("×"));
-    for (isButton* b : {STasknook_, Minimiser_, Quitter_}) b->SetFlat(true);
+    for (isButton* b : {STasknook_, Minimiser_, Quitter_}) {
+        b->SetFlat(true);
+        b->SetForeColor(kTitleGlyphColour);
+        // A click on the title strip must not take the keyboard away from the board.
+        b->setFocusPolicy(Qt::NoFocus);
+    }
 
     const QColor frame(0x2f, 0x4f, 0x7f);
     for (Panel3D* p : {MakePanel(this, 0, 28, 7, kWindowHeight - 28, B::Raised),
@@ -247,6 +254,7 @@ void frmSOLVER::FollowGame() {
     connect(&game_, &Game::ClockStopped, Timer2_, &QTimer::stop);
     connect(&game_, &Game::ClockTextChanged, lTemps_, &Panel3D::SetCaption);
     connect(&game_, &Game::LevelCaptionChanged, LevLabel_, &isButton::SetCaption);
+    connect(&game_, &Game::SelectionChanged, view_, &BoardView::ShowSelection);
     connect(&game_, &Game::GameOver, this, &frmSOLVER::EndGame);
     // What the game holds before it announces anything.
     lTemps_->SetCaption(game_.ClockText());

@@ -56,6 +56,8 @@ private slots:
     void solve();
     void levelLabelAndCreate();
     void focusGoesToTheFirstTypableCell();
+    void selectedCellIsMarkedAndItsUnitsTinted();
+    void titleStripButtonsReadOnTheStrip();
     void resetThenClear();
     void backgroundRightClickOffersSkins();
 };
@@ -410,6 +412,87 @@ void PlayTest::focusGoesToTheFirstTypableCell() {
     QTest::mouseClick(w.LevLabel(), Qt::LeftButton);
     QCOMPARE(g.CurrentLevel(), 1);
     QVERIFY(focusIsOnFirstTypable());
+}
+
+void PlayTest::selectedCellIsMarkedAndItsUnitsTinted() {
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    Game& g = w.game();
+    const int centre = 41; // row 5, column 5, the middle block
+    const auto sameUnit = [](int a, int b) {
+        const int ra = (a - 1) / 9, ca = (a - 1) % 9, rb = (b - 1) / 9, cb = (b - 1) % 9;
+        return ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3);
+    };
+    // What the eye sees in the middle of a cell's left edge, inside its border.
+    const auto edgePixel = [&](int k, int x) {
+        const QRect r = w.Cell(k)->geometry();
+        return w.grab(r).toImage().pixelColor(x, r.height() / 2);
+    };
+    const auto checkLooks = [&](int selected) {
+        for (int k = 1; k <= 81; ++k) {
+            const isButton* cell = w.Cell(k);
+            if (k == selected) {
+                QVERIFY(cell->FrameColor().isValid());
+                QVERIFY(cell->BackColor().isValid());
+            } else {
+                QVERIFY2(!cell->FrameColor().isValid(), qPrintable(QString::number(k)));
+                QCOMPARE(cell->BackColor().isValid(), selected > 0 && sameUnit(k, selected));
+            }
+        }
+    };
+    checkLooks(0); // nothing selected after a deal
+
+    QTest::mouseClick(w.Cell(centre), Qt::LeftButton);
+    QCOMPARE(g.Selection(), centre);
+    checkLooks(centre);
+    const QColor frame = edgePixel(centre, 1);
+    QVERIFY2(frame.red() > 200 && frame.blue() < 100, qPrintable(frame.name()));
+    const QColor tinted = edgePixel(centre - 4, 4); // same row
+    const QColor plain = edgePixel(1, 4);           // row 1, column 1: another block
+    QVERIFY2(tinted.blue() - tinted.red() > plain.blue() - plain.red() + 10,
+             qPrintable(tinted.name() + ' ' + plain.name()));
+    // The symbols keep their colours: red givens, black entries.
+    QCOMPARE(f.ViewMismatch(), QString());
+
+    QTest::keyClick(w.Cell(centre), Qt::Key_Up);
+    checkLooks(centre - 9);
+    QTest::mouseClick(w.BtnCreate(), Qt::LeftButton);
+    checkLooks(0);
+}
+
+void PlayTest::titleStripButtonsReadOnTheStrip() {
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    const auto look = [&](const isButton* b) {
+        return w.grab(QRect(b->mapTo(&w, QPoint()), b->size())).toImage();
+    };
+    for (const isButton* b : {w.Minimiser(), w.Quitter()}) {
+        // Light glyph pixels on the dark strip.
+        const QImage image = look(b);
+        int light = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) light += qGray(image.pixel(x, y)) > 170;
+        QVERIFY2(light >= 3, qPrintable(b->Caption()));
+        QVERIFY(b->focusPolicy() == Qt::NoFocus); // clicking them leaves the board its keys
+    }
+
+    isButton* b = w.Minimiser();
+    const QPoint face(3, b->height() / 2);
+    const int plain = qGray(look(b).pixel(face));
+    QEnterEvent enter{QPointF(face), QPointF(face), QPointF(b->mapToGlobal(face))};
+    QApplication::sendEvent(b, &enter);
+    const int hovered = qGray(look(b).pixel(face));
+    QTest::mousePress(b, Qt::LeftButton, {}, face);
+    const int pressed = qGray(look(b).pixel(face));
+    QVERIFY2(hovered > plain + 20 && pressed < plain - 10,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(plain).arg(hovered).arg(pressed)));
+
+    // Released on it: the window goes to the task bar under the mouse, and comes back
+    // without the hover look.
+    QTest::mouseRelease(b, Qt::LeftButton, {}, face);
+    QVERIFY(w.isMinimized());
+    w.showNormal();
+    QCOMPARE(qGray(look(b).pixel(face)), plain);
 }
 
 void PlayTest::resetThenClear() {
