@@ -28,12 +28,21 @@ int RunHint(CommandContext& context) {
 
             JsonObject json;
             json.Add("hint", hint).Add("text", hint.empty() ? std::string() : sudoku.HintText());
-            if (seam.clockStopped)
+            switch (sudoku.LastHintOutcome()) {
+            case HintOutcome::Full:
                 json.Add("noHint", std::string_view("full"));
-            else if (seam.messagesShown > 0)
+                break;
+            case HintOutcome::Impossible:
                 json.Add("noHint", std::string_view("impossible"));
-            else
+                break;
+            case HintOutcome::Conflict: // the board holds a wrong entry
+                json.Add("noHint", std::string_view("conflict"));
+                break;
+            case HintOutcome::Placed:
+            case HintOutcome::Declined:
                 json.AddNull("noHint");
+                break;
+            }
             out << json.Str() << '\n';
         },
         [&](const std::string& reason) { PrintLineError(out, reason); });

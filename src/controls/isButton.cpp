@@ -31,6 +31,10 @@ struct Look {
     QPen disabledBorder = QPen(QColor(0xC3, 0xC7, 0xCD), 1);
     QPen focusRing = QPen(QColor(0x3C, 0x7F, 0xD6, 160), 2);
     QColor disabledText = QColor(0xA0, 0xA4, 0xAA);
+    // Flat buttons sit on coloured strips: veils let the strip's colour show through.
+    QBrush flatHover = QBrush(QColor(255, 255, 255, 64));
+    QBrush flatPressed = QBrush(QColor(0, 0, 0, 80));
+    QPen flatBorder = QPen(QColor(255, 255, 255, 120), 1);
 };
 
 const Look& SharedLook() {
@@ -67,7 +71,14 @@ void isButton::SetForeColor(int bgr) {
 }
 
 void isButton::SetBackColor(const QColor& colour) {
+    if (colour == backColor_) return;
     backColor_ = colour;
+    update();
+}
+
+void isButton::SetFrameColor(const QColor& colour) {
+    if (colour == frameColor_) return;
+    frameColor_ = colour;
     update();
 }
 
@@ -98,6 +109,7 @@ void isButton::CopyLookFrom(const isButton& tmpl) {
     setFont(tmpl.font());
     foreColor_ = tmpl.foreColor_;
     backColor_ = tmpl.backColor_;
+    frameColor_ = tmpl.frameColor_;
     icon_ = tmpl.icon_;
     flat_ = tmpl.flat_;
     setEnabled(tmpl.isEnabled());
@@ -117,7 +129,15 @@ void isButton::paintEvent(QPaintEvent*) {
     const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min(4.0, std::min(width(), height()) / 8.0);
 
-    if (!flat_ || ((hovered_ || down) && enabled)) {
+    if (flat_) {
+        if ((hovered_ || down) && enabled) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(down ? look.flatPressed : look.flatHover);
+            p.setPen(look.flatBorder);
+            p.drawRoundedRect(face, radius, radius);
+            p.setRenderHint(QPainter::Antialiasing, false);
+        }
+    } else {
         p.setRenderHint(QPainter::Antialiasing);
         if (!enabled)
             p.setBrush(look.disabled);
@@ -129,10 +149,17 @@ void isButton::paintEvent(QPaintEvent*) {
             p.setBrush(hovered_ ? look.hover : look.normal);
         p.setPen(!enabled ? look.disabledBorder : hovered_ ? look.hoverBorder : look.border);
         p.drawRoundedRect(face, radius, radius);
+        if (frameColor_.isValid()) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(frameColor_, 2));
+            p.drawRoundedRect(face.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
+        }
         if (hasFocus() && enabled) {
+            // Inside the selection frame when there is one, so both show.
+            const qreal inset = frameColor_.isValid() ? 3.5 : 1.5;
             p.setBrush(Qt::NoBrush);
             p.setPen(look.focusRing);
-            p.drawRoundedRect(face.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
+            p.drawRoundedRect(face.adjusted(inset, inset, -inset, -inset), radius, radius);
         }
         p.setRenderHint(QPainter::Antialiasing, false);
     }
@@ -239,6 +266,12 @@ void isButton::focusInEvent(QFocusEvent*) {
 void isButton::focusOutEvent(QFocusEvent*) {
     pressed_ = spaceDown_ = false;
     update();
+}
+
+void isButton::hideEvent(QHideEvent*) {
+    // Hidden under the mouse (its window minimised or sent away by this very click), the
+    // button hears of no leave: without this it would come back with a hover look.
+    hovered_ = pressed_ = spaceDown_ = false;
 }
 
 } // namespace sv

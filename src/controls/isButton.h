@@ -19,12 +19,17 @@ public:
     void SetForeColor(int bgr);
     // Face colour; invalid QColor = the standard face.
     void SetBackColor(const QColor& colour);
+    QColor BackColor() const { return backColor_; }
+    // A two-pixel frame inside the border in this colour (a cell's selection); invalid = none.
+    void SetFrameColor(const QColor& colour);
+    QColor FrameColor() const { return frameColor_; }
     // Text is bold by default.
     bool FontBold() const;
     void SetFontBold(bool bold);
     // Optional picture left of the caption (or alone when there is no caption).
     void SetIcon(const QIcon& icon);
-    // A flat button shows its face only under the mouse (window buttons of the title strip).
+    // A flat button shows its face only under the mouse or pressed, as a light or dark veil
+    // over whatever is behind it (the window buttons on the dark title strip).
     void SetFlat(bool flat);
 
     // Size, font, colours and flags of `tmpl`: how a cell is made from the hidden template.
@@ -53,11 +58,13 @@ protected:
     void leaveEvent(QEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
 private:
     QString caption_;
     int foreColor_ = 0;
     QColor backColor_;
+    QColor frameColor_;
     QIcon icon_;
     bool hovered_ = false;
     bool pressed_ = false;   // left button held on it

@@ -81,6 +81,20 @@ std::string Board::GridString() const {
     return g;
 }
 
+int Board::FirstTypableCell() const {
+    for (int i = 1; i <= CellCount(); ++i)
+        if (!IsLocked(i)) return i;
+    return 0;
+}
+
+bool Board::SharesUnit(int a, int b) const {
+    const int n = gridSize_;
+    const int ra = (a - 1) / n, ca = (a - 1) % n;
+    const int rb = (b - 1) / n, cb = (b - 1) % n;
+    return ra == rb || ca == cb ||
+           (ra / blockSize_ == rb / blockSize_ && ca / blockSize_ == cb / blockSize_);
+}
+
 int Board::MoveSelection(int s, BoardKey key) const {
     switch (key) {
     case BoardKey::Left:

@@ -43,6 +43,11 @@ public:
     // The board row by row, "0" for an empty cell.
     std::string GridString() const;
 
+    // The first cell, in reading order, the player can type into (not locked); 0 for none.
+    int FirstTypableCell() const;
+    // Cells `a` and `b` (distinct or not) lie in one row, column or block.
+    bool SharesUnit(int a, int b) const;
+
     // The cell after `index` in reading order; the last cell is followed by the first.
     int NextCell(int index) const { return index == CellCount() ? 1 : index + 1; }
     // The selection after `key` when cell `selected` is selected (Delete leaves it).

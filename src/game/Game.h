@@ -50,9 +50,10 @@ public:
     // The puzzle back as it was dealt: InitialGrid's symbols red and locked, its "0" cells
     // empty and blue; cells past its end stay empty and locked. The grid model holds it.
     void ResetBoard();
-    // The solver's answer shown on the board: the grid model is refilled from the board (empty
-    // cells turn blue) and solved; a failure ends a complete board's game, else it is
-    // explained. Every cell the solver decided then shows its symbol.
+    // The solver's answer shown on the board: the clock stops (a solved board scores
+    // nothing), the grid model is refilled from the board (empty cells turn blue) and solved;
+    // a failure on a board with an empty cell is explained. Every cell the solver decided then
+    // shows its symbol.
     void Solve();
     // One hint: cells holding a non-symbol are emptied and turned blue, the grid model is
     // refilled from the board, and the solver asks before placing one symbol. Returns the cell

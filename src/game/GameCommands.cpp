@@ -52,12 +52,16 @@ void Game::PutGivens(const std::string& grid, int emptyColour) {
 }
 
 void Game::Solve() {
+    // A board handed to the solver is no longer a game being played: whatever the solver
+    // makes of it, nobody scores it, not even a complete board it cannot solve.
+    StopClock();
     for (int k = 1; k <= board_.CellCount(); ++k)
         if (board_.Text(k).empty()) board_.SetColour(k, kColourBlue);
     model_.FillFromGridString(board_.GridString());
     if (!model_.Solve(false)) {
         std::string m = UiString(Text::NotSolved) + "\r\n\r\n";
-        // A board that was complete already (every cell a given) ends its game here instead.
+        // A board that was complete already (every cell a given, with a conflict) gets no
+        // explanation; with the clock stopped it ends no game either.
         CheckGameOver();
         if (!gridComplete_) {
             m += model_.AllowGuessing

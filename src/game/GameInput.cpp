@@ -37,9 +37,7 @@ void Game::DeleteSymbol(int index) {
 std::string Game::OpenCellHelp(int index) {
     popupCell_ = index;
     std::string cand = board_.CellCandidates(index);
-    if (cand.empty())
-        Tell(UiString(Text::YouMadeAMistake) + "\r\n" + UiString(Text::Impossible),
-             MessageIcon::NoIcon);
+    if (cand.empty()) Tell(MistakeMessage(), MessageIcon::NoIcon);
     return cand;
 }
 

@@ -104,6 +104,12 @@ inline const std::string& UiString(Text id) {
     return UiText[static_cast<int>(id)];
 }
 
+// "Vous avez fait une erreur" and "Ceci est impossible" on two lines: the board holds a mistake
+// (a cell nothing fits, or a hint that would repeat a symbol of its unit).
+inline std::string MistakeMessage() {
+    return UiString(Text::YouMadeAMistake) + "\r\n" + UiString(Text::Impossible);
+}
+
 // The displayed name of level 0..6 ("Facile" .. "Très très dur").
 inline Text LevelText(int level) {
     return static_cast<Text>(static_cast<int>(Text::LevelEasy) + level);

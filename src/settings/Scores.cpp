@@ -94,12 +94,21 @@ QString LireScore(const QString& folder, int level) {
     QStringList lines = DecodeScoreFile(file.readAll()).split('\n');
     for (QString& l : lines)
         if (l.endsWith('\r')) l.chop(1);
+    const QStringList sorted = SortScoreLines(lines);
+    // The columns stay aligned past 99 minutes and past rank 99: shorter times are padded on
+    // the left to the longest one, and ranks to the widest rank. Up to 99 of each this is
+    // exactly "1)  03:41", "10) 03:41".
+    qsizetype timeWidth = 0;
+    for (const QString& line : sorted) timeWidth = std::max(timeWidth, TimeLength(line));
+    const qsizetype rankWidth = std::max<qsizetype>(4, QString::number(sorted.size()).size() + 2);
     QString text;
     int rank = 0;
-    for (QString line : SortScoreLines(lines)) {
+    for (QString line : sorted) {
         ++rank;
+        if (const qsizetype time = TimeLength(line); time > 0)
+            line.prepend(QString(timeWidth - time, u' '));
         line.replace('#', QStringLiteral("       "));
-        text += QString::number(rank) + (rank < 10 ? ")  " : ") ") + line + "\r\n";
+        text += (QString::number(rank) + ')').leftJustified(rankWidth) + line + "\r\n";
     }
     return text;
 }

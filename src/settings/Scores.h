@@ -30,7 +30,9 @@ QStringList SortScoreLines(QStringList lines);
 
 // The text of the scores window for one level: for each line in order,
 // "<rank>)" + two spaces (ranks 1-9) or one (from 10) + the line with every "#" turned into
-// seven spaces + CR LF. Empty when the file is missing.
+// seven spaces + CR LF. Times shorter than the longest (100 minutes or more) get leading
+// spaces, and from rank 100 every rank is padded to the widest, so the columns stay aligned.
+// Empty when the file is missing.
 QString LireScore(const QString& folder, int level);
 
 } // namespace sv

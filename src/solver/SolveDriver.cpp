@@ -103,10 +103,17 @@ std::string Sudoku::GetHint() {
     Solve(true);
 
     std::string result;
-    if (hintFound_) {
+    if (hintFound_ && HintContradictsBoard()) {
+        // The solver reasoned from a wrong entry: placing its answer would put a second copy
+        // of the symbol into a unit. Say the board holds a mistake, as the right-button help
+        // does for a cell nothing fits.
+        hintOutcome_ = HintOutcome::Conflict;
+        if (seam_) seam_->ShowMessage(MistakeMessage(), kProgramTitle, MessageIcon::NoIcon);
+    } else if (hintFound_) {
         const std::string question =
             hintText_ + "\r\n\r\n" + UiString(Text::PlaceThisSymbol) + " ?";
         const bool yes = seam_ ? seam_->AskYesNo(question, kProgramTitle) : true;
+        hintOutcome_ = yes ? HintOutcome::Placed : HintOutcome::Declined;
         if (yes) {
             char digits[16];
             std::snprintf(digits, sizeof digits, "%03d", (hintRow_ - 1) * gridSize_ + hintColumn_);
@@ -120,6 +127,7 @@ std::string Sudoku::GetHint() {
             for (int i = 1; i <= cellCount_; ++i)
                 if (cellValueLength_[i] == 0) boardHasEmptyCell = true;
         }
+        hintOutcome_ = boardHasEmptyCell ? HintOutcome::Impossible : HintOutcome::Full;
         if (boardHasEmptyCell) {
             if (seam_)
                 seam_->ShowMessage(UiString(Text::NoHint), kProgramTitle, MessageIcon::Information);
@@ -132,6 +140,16 @@ std::string Sudoku::GetHint() {
     hintMode_ = false;
     hintFound_ = false;
     return result;
+}
+
+bool Sudoku::HintContradictsBoard() const {
+    if (hintSymbol_.size() != 1 || hintRow_ < 1 || hintColumn_ < 1) return false;
+    const int cell = (hintRow_ - 1) * gridSize_ + hintColumn_;
+    // The peer list holds the cell's block, then the rest of its row and of its column.
+    const int peerCount = gridSize_ + 2 * (gridSize_ - blockSize_);
+    for (int m = 0; m < peerCount; ++m)
+        if (cellValue_[peers_[cell][m]] == hintSymbol_[0]) return true;
+    return false;
 }
 
 } // namespace sv

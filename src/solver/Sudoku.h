@@ -17,6 +17,15 @@ namespace sv {
 
 class WindowSeam;
 
+// How the last GetHint ended.
+enum class HintOutcome : uint8_t {
+    Placed,     // offered and accepted: GetHint returned the cell and symbol
+    Declined,   // offered and refused
+    Conflict,   // the only step found would repeat a symbol its row, column or block holds
+    Impossible, // no technique advances the board ("Désolé, conseil impossible")
+    Full,       // no empty cell left: the clock was stopped
+};
+
 class Sudoku {
 public:
     static constexpr int kMaxGridSize = 16;
@@ -53,8 +62,11 @@ public:
     void RestoreState();
 
     bool Solve(bool keepStatusPanel);
-    // "" or the CellIndex as three digits followed by the symbol, e.g. "0237".
+    // "" or the CellIndex as three digits followed by the symbol, e.g. "0237". A hint whose
+    // symbol its row, column or block already holds (the board has a wrong entry the solver
+    // reasoned from) is never offered: the player is told the board holds a mistake instead.
     std::string GetHint();
+    HintOutcome LastHintOutcome() const { return hintOutcome_; }
 
     // The cell's possible symbols in SymbolSet order (length 1: decided).
     std::string CandidateStrings(int index) const;
@@ -163,6 +175,9 @@ private:
     int hintRow_ = 0;
     int hintColumn_ = 0;
     std::string hintSymbol_;
+    HintOutcome hintOutcome_ = HintOutcome::Declined;
+    // The hint's symbol is already held by a filled cell of its row, column or block.
+    bool HintContradictsBoard() const;
 
     // Technique 8: the grid on entry, and the cells still in the running with their value.
     std::array<Mask, kMaxCells + 1> forcingBase_{};

@@ -14,6 +14,11 @@ namespace sv {
 namespace {
 const QColor kMarkerOrange = FromBgr(kColourOrange);
 const QColor kMarkerBlack = FromBgr(kColourBlack);
+// The selected cell: a warm face framed in the marker's orange. The cells sharing a unit with
+// it: a light blue. Both light enough for the red, black and blue symbols to keep their say.
+const QColor kSelectedFace(0xFF, 0xE9, 0xA8);
+const QColor kSelectedFrame = kMarkerOrange;
+const QColor kUnitTint(0xCC, 0xDF, 0xF7);
 } // namespace
 
 BoardView::BoardView(QWidget* window, const Board& board)
@@ -86,6 +91,7 @@ void BoardView::Build(XP_ProgressBar* progress) {
     progress->SetValue(0);
     marker_->raise();
     SetMarkerVisible(false);
+    shownSelection_ = 0; // new cells have the plain look
 }
 
 void BoardView::Refresh(int index) {
@@ -108,6 +114,19 @@ void BoardView::SetMarkerVisible(bool visible) {
 void BoardView::Blink() {
     markerOrange_ = !markerOrange_;
     marker_->SetBackColor(markerOrange_ ? kMarkerOrange : kMarkerBlack);
+}
+
+void BoardView::ShowSelection(int index) {
+    if (index < 0 || index > CellCount()) index = 0;
+    if (index == shownSelection_) return;
+    shownSelection_ = index;
+    for (int i = 1; i <= CellCount(); ++i) {
+        isButton* cell = cells_[i];
+        const bool selected = i == index;
+        const bool inUnit = index > 0 && !selected && board_.SharesUnit(i, index);
+        cell->SetBackColor(selected ? kSelectedFace : inUnit ? kUnitTint : QColor());
+        cell->SetFrameColor(selected ? kSelectedFrame : QColor());
+    }
 }
 
 } // namespace sv

@@ -37,6 +37,9 @@ public:
     void SetMarkerVisible(bool visible);
     // Swaps the marker between orange and black (every 500 ms).
     void Blink();
+    // Marks the selected cell (0: none) and tints the cells of its row, column and block, so
+    // the player sees at a glance where they are and which cells a symbol there must not repeat.
+    void ShowSelection(int index);
 
 signals:
     void CellClick(int index);
@@ -52,6 +55,7 @@ private:
     const Board& board_;
     std::vector<isButton*> cells_; // [0] is the template
     Panel3D* marker_ = nullptr;
+    int shownSelection_ = 0;
     bool markerOrange_ = true;
 };
 

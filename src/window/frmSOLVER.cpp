@@ -42,6 +42,8 @@ constexpr int kWindowHeight = 582;
 constexpr int kButtonWidth = 121;
 constexpr int kButtonHeight = 53;
 constexpr int kTickMs = 500;
+// The glyphs of the title strip's buttons, light on its dark blue (0x00BBGGRR).
+constexpr int kTitleGlyphColour = 0xF8F4F0;
 
 isButton* MakeButton(QWidget* parent, int x, int y, int w, int h) {
     auto* b = new isButton(parent);
@@ -135,7 +137,12 @@ void frmSOLVER::BuildControls() {
     STasknook_->SetCaption(QStringLiteral("▾"));
     Minimiser_->SetCaption(QStringLiteral("_"));
     Quitter_->SetCaption(QStringLiteral("×"));
-    for (isButton* b : {STasknook_, Minimiser_, Quitter_}) b->SetFlat(true);
+    for (isButton* b : {STasknook_, Minimiser_, Quitter_}) {
+        b->SetFlat(true);
+        b->SetForeColor(kTitleGlyphColour);
+        // A click on the title strip must not take the keyboard away from the board.
+        b->setFocusPolicy(Qt::NoFocus);
+    }
 
     const QColor frame(0x2f, 0x4f, 0x7f);
     for (Panel3D* p : {MakePanel(this, 0, 28, 7, kWindowHeight - 28, B::Raised),
@@ -185,6 +192,9 @@ void frmSOLVER::BuildControls() {
 
     // The level label and the status strip take their places around the grid once it is built.
     LevLabel_ = MakeButton(this, 0, board_geometry::kLevLabelTop, 0, 30);
+    // A click on the level label asks a question; the keyboard stays with the board, so a
+    // menu closed without a choice leaves the next key where it was going.
+    LevLabel_->setFocusPolicy(Qt::NoFocus);
     SB_ = MakePanel(this, 0, 0, 0, 22, B::Inset);
     SB_->SetBackColor(QColor(0xff, 0xfb, 0xe6));
     SB_->hide();
@@ -210,7 +220,9 @@ void frmSOLVER::ConnectControls() {
     connect(BtnUrl_, &isButton::Click, this,
             [this] { OpenDocument(QString::fromUtf8(kMakerWebSite), this); });
     connect(LScore_, &Panel3D::Click, this, &frmSOLVER::ShowScores);
-    connect(NomJoueur_, &QLineEdit::textChanged, this, [this] { NomJoueur_Change(); });
+    // The name is taken when editing ends, not at every key: clearing the box to type another
+    // name must not bring the old one back under the player's fingers.
+    connect(NomJoueur_, &QLineEdit::editingFinished, this, &frmSOLVER::CommitPlayerName);
 
     connect(BtnCreate_, &isButton::Click, this, &frmSOLVER::BtnCreate_Click);
     connect(LevLabel_, &isButton::Click, this, &frmSOLVER::LevLabel_Click);
@@ -225,7 +237,7 @@ void frmSOLVER::ConnectControls() {
     connect(view_, &BoardView::CellKeyDown, this, &frmSOLVER::txtCELL_KeyDown);
     connect(view_, &BoardView::CellMouseUp, this, &frmSOLVER::txtCELL_MouseUp);
 
-    connect(pop_.get(), &frmPop::mnuLevClicked, this, &frmSOLVER::mnuLev_Click);
+    connect(pop_.get(), &frmPop::mnuLevClicked, this, &frmSOLVER::LevelMenuChoice);
     connect(pop_.get(), &frmPop::PopupClicked, this, &frmSOLVER::Popup_Click);
     connect(pop_.get(), &frmPop::mnuPrintThisClicked, this, &frmSOLVER::mnuPrintThis_Click);
     connect(pop_.get(), &frmPop::mnuPrintBookClicked, this, &frmSOLVER::mnuPrintBook_Click);
@@ -245,6 +257,7 @@ void frmSOLVER::FollowGame() {
     connect(&game_, &Game::ClockStopped, Timer2_, &QTimer::stop);
     connect(&game_, &Game::ClockTextChanged, lTemps_, &Panel3D::SetCaption);
     connect(&game_, &Game::LevelCaptionChanged, LevLabel_, &isButton::SetCaption);
+    connect(&game_, &Game::SelectionChanged, view_, &BoardView::ShowSelection);
     connect(&game_, &Game::GameOver, this, &frmSOLVER::EndGame);
     // What the game holds before it announces anything.
     lTemps_->SetCaption(game_.ClockText());

@@ -53,6 +53,10 @@ public:
     // clock from zero, the game buttons off.
     void RepaintGrid();
 
+    // The keyboard focus to the first cell the player can type into (not locked), after a
+    // puzzle is dealt, loaded or reset; nothing moves when every cell is locked.
+    void FocusFirstTypableCell();
+
     // The puzzle files' filter for the open and save dialogs.
     const QString& FileFilter() const { return fileFilter_; }
 
@@ -109,6 +113,11 @@ private:
 
     // Game commands.
     void mnuLev_Click(int level);
+    // A level from the level menu: dealt at once, or the answer to AskLevel.
+    void LevelMenuChoice(int level);
+    // Pops up the level menu at the mouse; the level chosen, or -1 when it was closed without a
+    // choice.
+    int AskLevel();
     void BtnCreate_Click();
     void LevLabel_Click();
     void btnReset_Click();
@@ -137,7 +146,9 @@ private:
     void EndGame();
     void SaveScore();
     void LoadPlayerName();
-    void NomJoueur_Change();
+    // Editing the name ended (Enter, or the box lost the focus): a name is stored, a blank box
+    // gets the last stored name back.
+    void CommitPlayerName();
     void ShowScores();
 
     // The notification-area icon: made, given its picture and tool tip, and the window hidden
@@ -170,6 +181,8 @@ private:
     BoardView* view_ = nullptr;
     Skins* skins_ = nullptr;
     QString fileFilter_;
+    // While AskLevel waits for the level menu: where the choice goes instead of a new deal.
+    int* levelAnswer_ = nullptr;
     // Printing. The job outlives each print, so the book dialog reopens with the last choices.
     PrintJob printJob_;
     PrintOutput printOutput_;

@@ -18,19 +18,22 @@ void frmSOLVER::LoadPlayerName() {
     QString name = services_.settings.GetSetting(setting::NomJoueur, QString()).trimmed();
     if (name.isEmpty() && services_.loginName) name = services_.loginName().trimmed();
     NomJoueur_->setText(name);
-    // Setting the same (empty) text fires no change: run the handler so the box never
-    // stays blank.
-    if (name.isEmpty()) NomJoueur_Change();
+    // A login name found here is stored at once; an empty box gets "Nouveau".
+    CommitPlayerName();
 }
 
-void frmSOLVER::NomJoueur_Change() {
+void frmSOLVER::CommitPlayerName() {
     const QString name = NomJoueur_->text().trimmed();
     if (!name.isEmpty()) {
         services_.settings.SaveSetting(setting::NomJoueur, name);
         return;
     }
-    NomJoueur_->setText(services_.settings.GetSetting(setting::NomJoueur,
-                                                      QString::fromUtf8(kDefaultNomJoueurInBox)));
+    // A blank name is never kept: the last one comes back, or "Nouveau", and is stored.
+    const QString last =
+        services_.settings.GetSetting(setting::NomJoueur, QString::fromUtf8(kDefaultNomJoueurInBox))
+            .trimmed();
+    NomJoueur_->setText(last.isEmpty() ? QString::fromUtf8(kDefaultNomJoueurInBox) : last);
+    services_.settings.SaveSetting(setting::NomJoueur, NomJoueur_->text());
 }
 
 void frmSOLVER::CheckGameOver() {
@@ -45,6 +48,8 @@ void frmSOLVER::EndGame() {
 }
 
 void frmSOLVER::SaveScore() {
+    // A name being edited when the game ends is taken as it stands (a blank one as the last).
+    CommitPlayerName();
     sv::SaveScore(ScoreFolder(services_.programDir), game_.CurrentLevel(), game_.ClockText(),
                   NomJoueur_->text().trimmed());
 }

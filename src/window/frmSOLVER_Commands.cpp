@@ -71,38 +71,68 @@ void frmSOLVER::ShowPlayable(bool on) {
 
 void frmSOLVER::mnuLev_Click(int level) {
     if (!game_.DealPuzzle(level)) return; // the creator has told the player why
-    FocusCell(1);
+    FocusFirstTypableCell();
     GetAllRCPos();
     game_.ChooseLevel(level);
     EnableBoutons(true);
     services_.settings.SaveSetting(setting::Level, level);
 }
 
+void frmSOLVER::LevelMenuChoice(int level) {
+    if (levelAnswer_) {
+        *levelAnswer_ = level;
+        return;
+    }
+    mnuLev_Click(level);
+}
+
+int frmSOLVER::AskLevel() {
+    int chosen = -1;
+    levelAnswer_ = &chosen;
+    PopupAtMouse(*pop_->mnuLevel);
+    levelAnswer_ = nullptr;
+    return chosen;
+}
+
+void frmSOLVER::FocusFirstTypableCell() {
+    if (const int cell = game_.board().FirstTypableCell(); cell > 0) FocusCell(cell);
+}
+
+// The level menu only asks a question: closed without a choice it leaves the game in progress
+// exactly as it was, its board, its clock and the time already played. A choice deals the new
+// puzzle once the menu has closed, with the clock stopped meanwhile.
 void frmSOLVER::BtnCreate_Click() {
+    int level = game_.CurrentLevel();
+    if (!game_.LevelChosen()) {
+        // The caption names no level (a loaded file without one): ask which to create.
+        level = AskLevel();
+        if (level < 0) return;
+    }
     game_.ShowZero();
     game_.StopClock();
-    if (game_.LevelChosen())
-        mnuLev_Click(game_.CurrentLevel());
-    else
-        PopupAtMouse(*pop_->mnuLevel);
+    mnuLev_Click(level);
     game_.StartClock();
     HideSelection();
 }
 
 void frmSOLVER::LevLabel_Click() {
+    const int level = AskLevel();
+    if (level < 0) return;
     game_.StopClock();
     game_.ShowZero();
-    PopupAtMouse(*pop_->mnuLevel);
+    mnuLev_Click(level);
     game_.StartClock();
+    // A new puzzle: nothing of the old one stays selected, as after Créer.
+    HideSelection();
 }
 
 void frmSOLVER::btnReset_Click() {
     game_.StopClock();
     game_.ShowZero();
     game_.ResetBoard();
-    if (!game_.board().IsLocked(1)) {
-        FocusCell(1);
-        view_->MoveMarker(1);
+    if (const int cell = game_.board().FirstTypableCell(); cell > 0) {
+        FocusCell(cell);
+        view_->MoveMarker(cell);
     }
     GetAllRCPos();
     HideSelection();
@@ -128,7 +158,12 @@ void frmSOLVER::cmdSOLVE_Click() {
 }
 
 void frmSOLVER::btnHint_Click() {
-    if (const int k = game_.GiveHint(); k > 0) view_->MoveMarker(k);
+    if (const int k = game_.GiveHint(); k > 0) {
+        view_->MoveMarker(k);
+        // The next key typed belongs on the board, beside the symbol just placed, not on
+        // the Conseiller button.
+        FocusCell(k);
+    }
     CheckGameOver();
 }
 

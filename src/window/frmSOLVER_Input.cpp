@@ -77,10 +77,12 @@ void frmSOLVER::CheckCellEntry(int index) {
 void frmSOLVER::txtCELL_KeyDown(int index, int key) {
     BoardKey k;
     if (!ToBoardKey(key, k)) return;
-    // With no cell selected the keys start from the cell that has the focus.
+    // With no cell selected the keys start from the cell that has the focus. Delete empties
+    // the marked cell: after a typed symbol the focus has moved on to the next cell, and the
+    // player means the symbol they see marked, not the neighbour's.
     int s = game_.Selection() > 0 ? game_.Selection() : index;
     if (k == BoardKey::Delete)
-        game_.DeleteSymbol(index);
+        game_.DeleteSymbol(s);
     else
         s = game_.board().MoveSelection(s, k);
     game_.SetSelection(s);

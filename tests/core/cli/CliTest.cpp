@@ -42,14 +42,20 @@ TEST(CliSolve, GuessingOptionAndUnknownOptions) {
     EXPECT_EQ(RunCommand(sv::cli::RunSolve, {"--fast"}, hard).status, 2);
 }
 
-TEST(CliHint, ReportsHintImpossibleAndFull) {
+TEST(CliHint, ReportsHintImpossibleFullAndConflict) {
     std::string board(sv::kSeedSolutions9[0]);
     board[22] = '0';
-    const CommandRun run = RunCommand(sv::cli::RunHint, {},
-                                      board + "\n" + std::string(81, '.') + "\n" +
-                                          std::string(sv::kSeedSolutions9[0]) + "\n");
+    // A wrong "1" at row 5, column 2 (no unit shows two of a symbol): the solver's next step
+    // from there would put a 3 where its unit already has one.
+    const std::string wrongEntry =
+        "003020600900305001001806400008102900710000008006708200002609500800203009005010300";
+    const CommandRun run =
+        RunCommand(sv::cli::RunHint, {},
+                   board + "\n" + std::string(81, '.') + "\n" +
+                       std::string(sv::kSeedSolutions9[0]) + "\n" + wrongEntry + "\n");
     EXPECT_EQ(run.status, 0);
-    ASSERT_EQ(run.lines.size(), 3u);
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_EQ(run.lines[3], "{\"hint\": \"\", \"text\": \"\", \"noHint\": \"conflict\"}");
     EXPECT_EQ(
         run.lines[0],
         "{\"hint\": \"0231\", \"text\": \"Ligne 3 Colonne 5 devrait être 1\", \"noHint\": null}");

@@ -97,13 +97,36 @@ TEST_F(LanguageFileTest, BadFilesEndStartUpWithNumberAndDescription) {
     EXPECT_EQ(InitUiTexts(dir.string()).error, LanguageError::CannotOpen);
 }
 
-TEST(ShippedLanguageFile, RepeatsTheDefaults) {
+// The shipped file repeats the built-in French texts with their spelling corrected; the
+// built-in texts themselves stay as they are.
+TEST(ShippedLanguageFile, RepeatsTheDefaultsWithTheirSpellingCorrected) {
+    struct Correction {
+        int index;
+        const char* builtIn;
+        const char* shipped;
+    };
+    const Correction corrections[] = {
+        {7, "Ecraser", "Écraser"},
+        {47, "Creation du puzzle : Veuillez patienter", "Création du puzzle : Veuillez patienter"},
+        {58, "Placer ce nunméro", "Placer ce numéro"},
+        {63, "Selectionner le fichier à charger", "Sélectionner le fichier à charger"},
+        {66, "Fichier erronné", "Fichier erroné"},
+        {82, "Voulez vous vraiment quitter", "Voulez-vous vraiment quitter"},
+    };
     SetDefaultUiTexts();
     const auto result = LoadLanguageFile(SV_SHIPPED_LANGUAGE_FILE);
     ASSERT_TRUE(result.ok()) << result.Message();
     for (int i = 0; i < kUiTextCount; ++i) {
-        // Texts that are blank after trimming cannot be written; the defaults keep them.
-        EXPECT_EQ(UiText[i], DefaultUiText(i)) << i;
+        const Correction* corrected = nullptr;
+        for (const Correction& c : corrections)
+            if (c.index == i) corrected = &c;
+        if (corrected) {
+            EXPECT_EQ(DefaultUiText(i), corrected->builtIn) << i;
+            EXPECT_EQ(UiText[i], corrected->shipped) << i;
+        } else {
+            // Texts that are blank after trimming cannot be written; the defaults keep them.
+            EXPECT_EQ(UiText[i], DefaultUiText(i)) << i;
+        }
     }
 }
 

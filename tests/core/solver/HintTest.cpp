@@ -66,11 +66,13 @@ TEST_F(HintTest, AnsweringNoGivesNothingToPlace) {
     seam.answerYes = false;
     EXPECT_EQ(HintFor(board), "");
     EXPECT_FALSE(seam.lastQuestion.empty());
+    EXPECT_EQ(s.LastHintOutcome(), sv::HintOutcome::Declined);
 }
 
 TEST_F(HintTest, FullBoardStopsTheClockWithoutABox) {
     EXPECT_EQ(HintFor(std::string(sv::kSeedSolutions9[2])), "");
     EXPECT_TRUE(seam.clockStopped);
+    EXPECT_EQ(s.LastHintOutcome(), sv::HintOutcome::Full);
     EXPECT_EQ(seam.messagesShown, 0);
     EXPECT_TRUE(seam.lastQuestion.empty());
 }
@@ -80,9 +82,30 @@ TEST_F(HintTest, BoardNoTechniqueAdvancesSaysSorryAndNeverGuesses) {
     EXPECT_EQ(HintFor(std::string(81, '0')), "");
     EXPECT_EQ(seam.messagesShown, 1);
     EXPECT_EQ(seam.lastMessage, "Désolé, conseil impossible");
+    EXPECT_EQ(s.LastHintOutcome(), sv::HintOutcome::Impossible);
     EXPECT_FALSE(seam.clockStopped);
     EXPECT_TRUE(s.AllowGuessing); // put back
     EXPECT_FALSE(s.HintFound());
+}
+
+// A wrong entry the typing check let through (it repeats nothing): the solver reasons from it
+// to a step that would repeat a symbol of its unit. That step is never offered or placed.
+TEST_F(HintTest, HintThatWouldRepeatASymbolOfItsUnitSaysTheBoardHoldsAMistake) {
+    const std::string puzzle =
+        "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+    std::string board = puzzle;
+    board[37] = '1'; // row 5, column 2; the solution has 2 there
+    EXPECT_EQ(HintFor(board), "");
+    EXPECT_EQ(s.LastHintOutcome(), sv::HintOutcome::Conflict);
+    EXPECT_TRUE(seam.lastQuestion.empty());
+    EXPECT_EQ(seam.messagesShown, 1);
+    EXPECT_EQ(seam.lastMessage, "Vous avez fait une erreur\r\nCeci est impossible");
+    EXPECT_FALSE(seam.clockStopped);
+
+    // The same search on the puzzle itself offers its hint as always.
+    EXPECT_FALSE(HintFor(puzzle).empty());
+    EXPECT_EQ(s.LastHintOutcome(), sv::HintOutcome::Placed);
+    EXPECT_EQ(seam.messagesShown, 1);
 }
 
 // Boards where only trial forcing advances: the position a solve without guessing gets stuck

@@ -2,6 +2,7 @@
 // the hint's refill, the typing check, the right-button help's choice, the end of a game, the
 // clock and the level caption, with what each announces.
 #include <algorithm>
+#include <chrono>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "creator/Encoding.h"
 #include "creator/Random.h"
 #include "game/Game.h"
+#include "game/GameClock.h"
 #include "language/UiText.h"
 #include "support/ManualClock.h"
 
@@ -91,12 +93,14 @@ private slots:
     void dealAndReset();
     void levelWithoutPuzzleChangesNothing();
     void solveAndHintRefillFromTheBoard();
+    void hintNeverContradictsTheBoard();
     void typingCheck_data();
     void typingCheck();
     void cellHelpChoice();
     void endOfGame();
     void clockAndPlayable();
     void clockPausedWhileAway();
+    void systemClockIsMonotonic();
     void levelLine_data();
     void levelLine();
 };
@@ -182,6 +186,22 @@ void GameTest::solveAndHintRefillFromTheBoard() {
     QCOMPARE(r.game.Selection(), k);
     QCOMPARE(r.ui.questions.size(), 1);
     QVERIFY(!r.ui.statusShown);
+}
+
+void GameTest::hintNeverContradictsTheBoard() {
+    Rig r;
+    r.Put(kPuzzle);
+    r.game.StartClock();
+    QVERIFY(r.game.TypeSymbol(38, '1')); // fits its row, column and block, but is wrong
+    QVERIFY(r.game.CheckCellEntry(38));
+    const std::string board = r.game.board().GridString();
+    QCOMPARE(r.game.GiveHint(), 0);
+    QCOMPARE(r.game.board().GridString(), board);
+    QVERIFY(r.ui.questions.isEmpty());
+    QCOMPARE(r.ui.messages, QStringList{"Vous avez fait une erreur\r\nCeci est impossible"});
+    QCOMPARE(r.ui.icons, std::vector<MessageIcon>{MessageIcon::NoIcon});
+    QCOMPARE(r.game.Selection(), 0);
+    QVERIFY(r.game.ClockRuns());
 }
 
 void GameTest::typingCheck_data() {
@@ -360,6 +380,19 @@ void GameTest::clockPausedWhileAway() {
     QVERIFY(r.game.TypeSymbol(81, kSolution[80]));
     r.game.CheckGameOver();
     QCOMPARE(r.game.ClockText(), QStringLiteral("00:24"));
+}
+
+void GameTest::systemClockIsMonotonic() {
+    // The game counts from the machine's monotonic clock: readings agree with it, not with the
+    // wall clock, which the player or the system may set back or forward during a game.
+    using namespace std::chrono;
+    SystemClock clock;
+    const qint64 before =
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    const qint64 reading = clock.NowMs();
+    const qint64 after =
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    QVERIFY(before <= reading && reading <= after);
 }
 
 void GameTest::levelLine_data() {

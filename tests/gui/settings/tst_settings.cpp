@@ -119,9 +119,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("two lines") << QByteArray("05:10#Sud\r\n03:41#Nord\r\n")
                                    << "1)  03:41       Nord\r\n2)  05:10       Sud\r\n";
-        QTest::newRow("minutes past 59 by value")
-            << QByteArray("100:00#C\r\n65:30#B\r\n59:59#A\r\n")
-            << "1)  59:59       A\r\n2)  65:30       B\r\n3)  100:00       C\r\n";
+        // From 100 minutes on, shorter times take a leading space so the names stay in line.
+        QTest::newRow("minutes past 59 by value, names in one column")
+            << QByteArray("100:00#C\r\n65:30#B\r\n59:59#A\r\n1000:01#D\r\n")
+            << "1)    59:59       A\r\n2)    65:30       B\r\n3)   100:00       C\r\n"
+               "4)  1000:01       D\r\n";
         QTest::newRow("equal times by name, any case")
             << QByteArray("03:00#bob\r\n03:00#Carl\r\n03:00#alice\r\n")
             << "1)  03:00       alice\r\n2)  03:00       bob\r\n3)  03:00       Carl\r\n";
@@ -144,13 +146,22 @@ private slots:
         QCOMPARE(LireScore(Folder(), 0), expected);
     }
 
-    void tenthRankHasOneSpace() {
+    void ranksKeepTheTimesInOneColumn() {
         for (int i = 10; i >= 1; --i)
             SaveScore(Folder(), 4, QString("00:%1").arg(i, 2, 10, QChar('0')), "P");
-        const QStringList lines = LireScore(Folder(), 4).split("\r\n", Qt::SkipEmptyParts);
+        QStringList lines = LireScore(Folder(), 4).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[8], QString("9)  00:09       P"));
         QCOMPARE(lines[9], QString("10) 00:10       P"));
+
+        // From the hundredth score on, every rank takes the width of the widest.
+        for (int i = 11; i <= 100; ++i)
+            SaveScore(Folder(), 4, QString("01:%1").arg(i % 60, 2, 10, QChar('0')), "P");
+        lines = LireScore(Folder(), 4).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 100);
+        QCOMPARE(lines[0], QString("1)   00:01       P"));
+        QCOMPARE(lines[9], QString("10)  00:10       P"));
+        QCOMPARE(lines[99].left(6), QString("100) 0"));
     }
 
     void scoreFolderFallsBackToTheUserDataFolder() {

@@ -1,17 +1,23 @@
 // The end of a game: the last symbol, the score line, "Bravo ...", the scores window; and the
 // endings that must not store a score.
+#include <QFile>
 #include <QTest>
 
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
+#include "creator/Encoding.h"
+#include "creator/SeedSolutions.h"
 #include "GameFixture.h"
+#include "host/HeadlessSeam.h"
 #include "settings/FrmScore.h"
+#include "solver/Sudoku.h"
+#include "window/frmPop.h"
 
 using namespace sv;
 using namespace sv::test;
 
 namespace {
-enum Finish { Typed, RightButtonMenu, Hint, HintAfterSolve };
+enum Finish { Typed, RightButtonMenu, Hint, HintAfterSolve, TypedAfterLevelMenuDismissed };
 } // namespace
 
 class EndGameTest : public QObject {
@@ -20,6 +26,7 @@ private slots:
     void wholeGameTyped();
     void endings_data();
     void endings();
+    void solvedBoardNeverScores();
 };
 
 void EndGameTest::wholeGameTyped() {
@@ -68,6 +75,8 @@ void EndGameTest::endings_data() {
         << int(Typed) << 3600 + 5 * 60 + 30 << QStringList{"65:30#tester"};
     QTest::newRow("hint on a board the solver filled")
         << int(HintAfterSolve) << 30 << QStringList{};
+    QTest::newRow("level menu opened and dismissed before the last symbol")
+        << int(TypedAfterLevelMenuDismissed) << 4 * 60 + 12 << QStringList{"04:17#tester"};
 }
 
 void EndGameTest::endings() {
@@ -91,6 +100,11 @@ void EndGameTest::endings() {
         QVERIFY(f.dialogs.shown.empty());
         if (finish == Typed) {
             f.Type(last, solution[last - 1]);
+        } else if (finish == TypedAfterLevelMenuDismissed) {
+            QTest::mouseClick(w.LevLabel(), Qt::LeftButton); // no choice: the menu closes
+            QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);
+            f.clock.AdvanceSeconds(5);
+            f.Type(last, solution[last - 1]);
         } else if (finish == RightButtonMenu) {
             g.SetRightClickHelp(true);
             f.menus.choices = {QString(QChar(solution[last - 1]))};
@@ -105,6 +119,36 @@ void EndGameTest::endings() {
     QCOMPARE(f.dialogs.Messages().count(QStringLiteral("Bravo ...")), scores.size());
     QCOMPARE(f.dialogs.Texts(ShownBox::Kind::Modal).size(), scores.size());
     QVERIFY(!g.ClockRuns());
+    QCOMPARE(f.ViewMismatch(), QString());
+}
+
+void EndGameTest::solvedBoardNeverScores() {
+    // A puzzle whose every cell is given, its top band three times over: rows and blocks are
+    // whole, every column holds three symbols three times. The solver cannot solve it, and the
+    // complete board it is asked to solve is nobody's game.
+    GameFixture f;
+    const std::string band(kSeedSolutions9[0].substr(0, 27));
+    const std::string full = band + band + band;
+    QFile book(f.programDir + "/Sudoku.par");
+    QVERIFY(book.open(QIODevice::WriteOnly));
+    book.write("[3Easy]\r\n1=" + QByteArray::fromStdString(EncodePuzzle(full, "123456789")) +
+               "\r\n");
+    book.close();
+    frmSOLVER& w = f.Start();
+    Game& g = w.game();
+    QVERIFY(g.board().IsComplete());
+    HeadlessSeam seam;
+    Sudoku solver(&seam);
+    solver.SetupGeometry();
+    solver.FillFromGridString(g.board().GridString());
+    QVERIFY(!solver.Solve(false));
+    f.clock.AdvanceSeconds(3);
+
+    QTest::mouseClick(w.cmdSOLVE(), Qt::LeftButton);
+    QVERIFY(f.ScoreLines(0).isEmpty());
+    QVERIFY(f.dialogs.shown.empty()); // no "Bravo ...", no scores window
+    QVERIFY(!g.ClockRuns());
+    QCOMPARE(g.ClockText(), QStringLiteral("00:00"));
     QCOMPARE(f.ViewMismatch(), QString());
 }
 

@@ -25,6 +25,12 @@ std::pair<int, char> ConflictingEntry(const Board& b) {
     }
     return {0, 0};
 }
+// The left one of two empty cells side by side in a row; 0 when there is none.
+int EmptyPairStart(const Board& b) {
+    for (int k = 1; k < b.CellCount(); ++k)
+        if (k % b.GridSize() != 0 && b.Text(k).empty() && b.Text(k + 1).empty()) return k;
+    return 0;
+}
 int FirstGiven(const Board& b) {
     for (int k = 1; k <= b.CellCount(); ++k)
         if (b.IsLocked(k)) return k;
@@ -49,6 +55,9 @@ private slots:
     void solve_data();
     void solve();
     void levelLabelAndCreate();
+    void focusGoesToTheFirstTypableCell();
+    void selectedCellIsMarkedAndItsUnitsTinted();
+    void titleStripButtonsReadOnTheStrip();
     void resetThenClear();
     void backgroundRightClickOffersSkins();
 };
@@ -76,21 +85,37 @@ void PlayTest::acceptedSymbolStaysAndFocusMoves() {
     frmSOLVER& w = f.Start();
     Game& g = w.game();
     const std::string solution = f.Solution();
-    // An empty cell followed by another empty cell, so the focus has somewhere to go.
-    int cell = 0;
-    for (int k : f.EmptyCells())
-        if (k < 81 && g.board().Text(k + 1).empty()) {
-            cell = k;
-            break;
-        }
+    // Two empty cells side by side, so the focus has somewhere to go; the right one gets the
+    // player's entry first.
+    const int cell = EmptyPairStart(g.board());
     QVERIFY(cell > 0);
+    f.Type(cell + 1, solution[cell]);
+    QTest::mouseClick(w.Cell(cell), Qt::LeftButton);
     f.Type(cell, solution[cell - 1]);
     QVERIFY(f.dialogs.shown.empty());
     QCOMPARE(Cap(g, cell), QString(QChar(solution[cell - 1])));
     QCOMPARE(g.Selection(), cell);
     QVERIFY(w.Curseur()->isVisible());
     QCOMPARE(w.Curseur()->pos(), w.Cell(cell)->pos());
-    QCOMPARE(QApplication::focusWidget(), w.Cell(cell + 1));
+    QCOMPARE(QApplication::focusWidget(), w.Cell(cell + 1)); // the next key goes there
+    QCOMPARE(f.ViewMismatch(), QString());
+
+    // Delete right away: the symbol the player sees marked goes, the neighbour's stays, and
+    // the focus comes back to the emptied cell for the symbol meant instead.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(Cap(g, cell), QString());
+    QCOMPARE(Cap(g, cell + 1), QString(QChar(solution[cell])));
+    QCOMPARE(QApplication::focusWidget(), w.Cell(cell));
+    QCOMPARE(w.Curseur()->pos(), w.Cell(cell)->pos());
+
+    // No selection (a new deal): Delete empties the focused cell.
+    QTest::mouseClick(w.btnReset(), Qt::LeftButton);
+    QCOMPARE(g.Selection(), 0);
+    const int focused = g.board().FirstTypableCell();
+    QCOMPARE(QApplication::focusWidget(), w.Cell(focused));
+    g.board().SetText(focused, "5");
+    QTest::keyClick(w.Cell(focused), Qt::Key_Delete);
+    QCOMPARE(Cap(g, focused), QString());
     QCOMPARE(f.ViewMismatch(), QString());
 }
 
@@ -166,6 +191,7 @@ void PlayTest::arrowsAndDelete() {
     // ...but leaves a given, which could never be typed back into its locked cell.
     const int given = FirstGiven(g.board());
     const QString symbol = Cap(g, given);
+    QTest::mouseClick(w.Cell(given), Qt::LeftButton);
     QTest::keyClick(w.Cell(given), Qt::Key_Delete);
     QCOMPARE(Cap(g, given), symbol);
     QCOMPARE(g.board().Colour(given), kColourRed);
@@ -237,8 +263,9 @@ void PlayTest::hint() {
     QVERIFY(k > 0);
     QCOMPARE(g.board().Text(k), std::string(1, solution[k - 1]));
     QCOMPARE(w.Curseur()->pos(), w.Cell(k)->pos());
+    QCOMPARE(QApplication::focusWidget(), w.Cell(k)); // the next key lands on the board
     const QString question = QStringLiteral("Ligne %1 Colonne %2 devrait être %3\r\n\r\n"
-                                            "Placer ce nunméro ?")
+                                            "Placer ce numéro ?")
                                  .arg((k - 1) / 9 + 1)
                                  .arg((k - 1) % 9 + 1)
                                  .arg(QChar(solution[k - 1]));
@@ -303,6 +330,7 @@ void PlayTest::levelLabelAndCreate() {
     Game& g = w.game();
     f.clock.AdvanceSeconds(40);
 
+    QTest::mouseClick(w.Cell(f.EmptyCells().front()), Qt::LeftButton); // a selection to clear
     f.menus.choices = {QStringLiteral("Moyen")};
     QTest::mouseClick(w.LevLabel(), Qt::LeftButton);
     QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);
@@ -312,16 +340,23 @@ void PlayTest::levelLabelAndCreate() {
     QCOMPARE(g.board().GridString().find_first_not_of("0") != std::string::npos, true);
     g.Tick();
     QCOMPARE(g.ClockText(), QStringLiteral("00:00")); // the clock began again
+    QCOMPARE(g.Selection(), 0);                       // nothing of the old puzzle stays marked
+    QVERIFY(!w.Curseur()->isVisible());
     QCOMPARE(f.ViewMismatch(), QString());
 
-    // Dismissed: nothing created, the clock still starts again from zero.
+    // Dismissed: nothing created, and the game goes on: same board, same running clock, the
+    // keyboard still on the board.
     const std::string board = g.board().GridString();
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused, w.Cell(g.board().FirstTypableCell()));
     f.clock.AdvanceSeconds(40);
     QTest::mouseClick(w.LevLabel(), Qt::LeftButton);
     QCOMPARE(g.board().GridString(), board);
+    QCOMPARE(QApplication::focusWidget(), focused);
     QVERIFY(g.ClockRuns());
+    f.clock.AdvanceSeconds(2);
     g.Tick();
-    QCOMPARE(g.ClockText(), QStringLiteral("00:00"));
+    QCOMPARE(g.ClockText(), QStringLiteral("00:42"));
 
     // Créer: a new puzzle of the current level, no menu, no selection.
     const size_t menus = f.menus.shown.size();
@@ -332,14 +367,132 @@ void PlayTest::levelLabelAndCreate() {
     QCOMPARE(g.Selection(), 0);
     QVERIFY(!w.Curseur()->isVisible());
 
-    // A label naming no level: Créer asks for one.
+    // A label naming no level: Créer asks for one. Dismissed, nothing changes.
     g.SetLevelLine(QStringLiteral("Niveau : ")); // as a puzzle file with no level leaves it
+    const std::string loaded = g.board().GridString();
+    f.clock.AdvanceSeconds(9);
+    QTest::mouseClick(w.BtnCreate(), Qt::LeftButton);
+    QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);
+    QCOMPARE(g.board().GridString(), loaded);
+    g.Tick();
+    QCOMPARE(g.ClockText(), QStringLiteral("00:09"));
     f.menus.choices = {QStringLiteral("Facile")};
     QTest::mouseClick(w.BtnCreate(), Qt::LeftButton);
     QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);
     QCOMPARE(g.CurrentLevel(), 0);
     QVERIFY(g.ClockRuns());
     QCOMPARE(f.ViewMismatch(), QString());
+}
+
+void PlayTest::focusGoesToTheFirstTypableCell() {
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    Game& g = w.game();
+    const auto focusIsOnFirstTypable = [&] {
+        const int first = g.board().FirstTypableCell();
+        return first > 0 && QApplication::focusWidget() == w.Cell(first);
+    };
+    QVERIFY(focusIsOnFirstTypable()); // the first deal, at start-up
+    // Créer deals the puzzle shuffled anew: go on until cell 1 is a given.
+    bool givenInCellOne = g.board().IsLocked(1);
+    for (int deal = 0; deal < 20 && !givenInCellOne; ++deal) {
+        QTest::mouseClick(w.BtnCreate(), Qt::LeftButton);
+        QVERIFY(focusIsOnFirstTypable());
+        givenInCellOne = g.board().IsLocked(1);
+    }
+    QVERIFY(givenInCellOne);
+
+    const int last = f.EmptyCells().back();
+    QTest::mouseClick(w.Cell(last), Qt::LeftButton);
+    QTest::mouseClick(w.btnReset(), Qt::LeftButton);
+    QVERIFY(focusIsOnFirstTypable());
+
+    QTest::mouseClick(w.Cell(last), Qt::LeftButton);
+    f.menus.choices = {QStringLiteral("Assez facile")};
+    QTest::mouseClick(w.LevLabel(), Qt::LeftButton);
+    QCOMPARE(g.CurrentLevel(), 1);
+    QVERIFY(focusIsOnFirstTypable());
+}
+
+void PlayTest::selectedCellIsMarkedAndItsUnitsTinted() {
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    Game& g = w.game();
+    const int centre = 41; // row 5, column 5, the middle block
+    const auto sameUnit = [](int a, int b) {
+        const int ra = (a - 1) / 9, ca = (a - 1) % 9, rb = (b - 1) / 9, cb = (b - 1) % 9;
+        return ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3);
+    };
+    // What the eye sees in the middle of a cell's left edge, inside its border.
+    const auto edgePixel = [&](int k, int x) {
+        const QRect r = w.Cell(k)->geometry();
+        return w.grab(r).toImage().pixelColor(x, r.height() / 2);
+    };
+    const auto checkLooks = [&](int selected) {
+        for (int k = 1; k <= 81; ++k) {
+            const isButton* cell = w.Cell(k);
+            if (k == selected) {
+                QVERIFY(cell->FrameColor().isValid());
+                QVERIFY(cell->BackColor().isValid());
+            } else {
+                QVERIFY2(!cell->FrameColor().isValid(), qPrintable(QString::number(k)));
+                QCOMPARE(cell->BackColor().isValid(), selected > 0 && sameUnit(k, selected));
+            }
+        }
+    };
+    checkLooks(0); // nothing selected after a deal
+
+    QTest::mouseClick(w.Cell(centre), Qt::LeftButton);
+    QCOMPARE(g.Selection(), centre);
+    checkLooks(centre);
+    const QColor frame = edgePixel(centre, 1);
+    QVERIFY2(frame.red() > 200 && frame.blue() < 100, qPrintable(frame.name()));
+    const QColor tinted = edgePixel(centre - 4, 4); // same row
+    const QColor plain = edgePixel(1, 4);           // row 1, column 1: another block
+    QVERIFY2(tinted.blue() - tinted.red() > plain.blue() - plain.red() + 10,
+             qPrintable(tinted.name() + ' ' + plain.name()));
+    // The symbols keep their colours: red givens, black entries.
+    QCOMPARE(f.ViewMismatch(), QString());
+
+    QTest::keyClick(w.Cell(centre), Qt::Key_Up);
+    checkLooks(centre - 9);
+    QTest::mouseClick(w.BtnCreate(), Qt::LeftButton);
+    checkLooks(0);
+}
+
+void PlayTest::titleStripButtonsReadOnTheStrip() {
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    const auto look = [&](const isButton* b) {
+        return w.grab(QRect(b->mapTo(&w, QPoint()), b->size())).toImage();
+    };
+    for (const isButton* b : {w.Minimiser(), w.Quitter()}) {
+        // Light glyph pixels on the dark strip.
+        const QImage image = look(b);
+        int light = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) light += qGray(image.pixel(x, y)) > 170;
+        QVERIFY2(light >= 3, qPrintable(b->Caption()));
+        QVERIFY(b->focusPolicy() == Qt::NoFocus); // clicking them leaves the board its keys
+    }
+
+    isButton* b = w.Minimiser();
+    const QPoint face(3, b->height() / 2);
+    const int plain = qGray(look(b).pixel(face));
+    QEnterEvent enter{QPointF(face), QPointF(face), QPointF(b->mapToGlobal(face))};
+    QApplication::sendEvent(b, &enter);
+    const int hovered = qGray(look(b).pixel(face));
+    QTest::mousePress(b, Qt::LeftButton, {}, face);
+    const int pressed = qGray(look(b).pixel(face));
+    QVERIFY2(hovered > plain + 20 && pressed < plain - 10,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(plain).arg(hovered).arg(pressed)));
+
+    // Released on it: the window goes to the task bar under the mouse, and comes back
+    // without the hover look.
+    QTest::mouseRelease(b, Qt::LeftButton, {}, face);
+    QVERIFY(w.isMinimized());
+    w.showNormal();
+    QCOMPARE(qGray(look(b).pixel(face)), plain);
 }
 
 void PlayTest::resetThenClear() {

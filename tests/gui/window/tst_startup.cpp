@@ -35,6 +35,7 @@ private slots:
     void levelWithoutPuzzleLeavesLockedBoard();
     void playerName_data();
     void playerName();
+    void nameBoxLetsThePlayerRetype();
     void quitQuestion();
     void closedBySystemEndsWithoutQuestion();
     void helpButtonShowsHelpInsteadOfTheWindow();
@@ -284,13 +285,44 @@ void StartupTest::playerName() {
     frmSOLVER& w = f.Start();
     QCOMPARE(w.NomJoueur()->text(), shown);
     QCOMPARE(f.store.GetSetting(QStringLiteral("Settings"), QStringLiteral("NomJoueur")), shown);
+}
 
-    // A blank name is never kept: the box brings back the stored one.
-    w.NomJoueur()->setText(QStringLiteral("Sud"));
-    w.NomJoueur()->setText(QStringLiteral("   "));
-    QCOMPARE(w.NomJoueur()->text(), QStringLiteral("Sud"));
-    QCOMPARE(f.store.GetSetting(QStringLiteral("Settings"), QStringLiteral("NomJoueur")),
-             QStringLiteral("Sud"));
+void StartupTest::nameBoxLetsThePlayerRetype() {
+    GameFixture f;
+    f.login = QStringLiteral("root");
+    frmSOLVER& w = f.Start();
+    QLineEdit* box = w.NomJoueur();
+    const auto stored = [&] {
+        return f.store.GetSetting(QStringLiteral("Settings"), QStringLiteral("NomJoueur"));
+    };
+    QCOMPARE(stored(), QStringLiteral("root"));
+
+    // Cleared key by key and typed anew: the box holds what the player typed, nothing else,
+    // and the name is stored once editing ends (Enter).
+    box->setFocus();
+    box->end(false);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QString());
+    QTest::keyClicks(box, "Alice");
+    QCOMPARE(box->text(), QStringLiteral("Alice"));
+    QCOMPARE(stored(), QStringLiteral("root"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(stored(), QStringLiteral("Alice"));
+
+    // Left blank (the focus goes back to the board): the last name comes back.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "  ");
+    w.Cell(f.EmptyCells().front())->setFocus();
+    QCOMPARE(box->text(), QStringLiteral("Alice"));
+    QCOMPARE(stored(), QStringLiteral("Alice"));
+
+    // Enter on a blank box does the same; with nothing ever stored, "Nouveau" comes.
+    f.store.SaveSetting(QStringLiteral("Settings"), QStringLiteral("NomJoueur"), QString());
+    box->setFocus();
+    box->clear();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->text(), QStringLiteral("Nouveau"));
+    QCOMPARE(stored(), QStringLiteral("Nouveau"));
 }
 
 void StartupTest::quitQuestion() {
@@ -308,7 +340,7 @@ void StartupTest::quitQuestion() {
 
     QTest::mouseClick(w.Quitter(), Qt::LeftButton);
     QCOMPARE(f.dialogs.Questions(),
-             QStringList(2, QStringLiteral("Voulez vous vraiment quitter Sudoku Voltane ?")));
+             QStringList(2, QStringLiteral("Voulez-vous vraiment quitter Sudoku Voltane ?")));
     QCOMPARE(quit.count(), 1);
     QCOMPARE(f.store.GetInt(QStringLiteral("Settings"), QStringLiteral("Left"), 0),
              PixelsToTwips(w.x()));

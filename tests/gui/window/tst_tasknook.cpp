@@ -154,7 +154,7 @@ void TasknookWindowTest::quitFromTheMenu() {
 
     f.tray.Activate(Activation::Click);
     QCOMPARE(f.dialogs.Questions(),
-             QStringList(2, QStringLiteral("Voulez vous vraiment quitter Sudoku Voltane ?")));
+             QStringList(2, QStringLiteral("Voulez-vous vraiment quitter Sudoku Voltane ?")));
     QCOMPARE(quit.count(), 1);
     QVERIFY(w.isVisible());
     QVERIFY(!f.tray.shown);
