@@ -48,8 +48,14 @@ public:
     // clock from zero, the game buttons off.
     void RepaintGrid();
 
-    // The puzzle files' filter for the open and save dialogs.
+    // The puzzle files' filter for the save dialog; the open dialog adds text grids and all
+    // files after it.
     const QString& FileFilter() const { return fileFilter_; }
+    QString OpenFileFilter() const;
+
+    // Fills the board from the file at `path` (nothing for an empty path): a puzzle file, or a
+    // text grid. A refused file leaves the board empty after saying so.
+    void LoadPuzzleFile(const QString& path);
 
     // The view, named as the player sees it; tests drive and inspect it.
     frmPop& pop() { return *pop_; }
@@ -109,6 +115,11 @@ private:
     void mnuPrintBook_Click();
     void EnableBoutons(bool on);
     void ShowPlayable(bool on);
+
+    // Puzzle files and options.
+    void btnLoad_Click();
+    void mnuSaveFile_Click();
+    void btnOptions_Click();
 
     // Cell input.
     void txtCELL_Click(int index);
