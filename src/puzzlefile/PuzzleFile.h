@@ -51,7 +51,8 @@ PuzzleFileRead ParsePuzzleFile(std::string_view bytes, bool sufFormat, int block
 PuzzleFileRead ReadPuzzleFile(const std::string& path, int blockSize);
 
 // The bytes of a ".suf" file for `grid` and the UTF-8 `levelLine`: Windows-1252, or UTF-8 as a
-// whole when the level line holds a character Windows-1252 lacks (the reader takes both).
+// whole when the level line holds a character Windows-1252 lacks or would read back as other
+// text (the reader takes both).
 std::string PuzzleFileBytes(std::string_view grid, std::string_view levelLine);
 
 // Writes a ".suf" file to `path` through a temporary file and a rename, so a crash or a full

@@ -11,9 +11,13 @@ std::string PuzzleFileBytes(std::string_view grid, std::string_view levelLine) {
     std::string level(levelLine);
     for (char& c : level)
         if (c == '\r' || c == '\n') c = ' ';
+    // Windows-1252 as older copies of the program wrote it; UTF-8 when the code page lacks a
+    // character, or when its bytes would read back as UTF-8 and so as other text ("Ã©").
+    const std::optional<std::string> cp1252 = Utf8ToWindows1252(level);
+    const bool keepUtf8 = !cp1252 || (*cp1252 != level && IsValidUtf8(*cp1252));
     std::string bytes(grid);
     bytes += "\r\n";
-    bytes += Utf8ToWindows1252(level).value_or(level);
+    bytes += keepUtf8 ? level : *cp1252;
     bytes += "\r\n";
     return bytes;
 }

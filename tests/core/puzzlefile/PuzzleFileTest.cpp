@@ -155,7 +155,9 @@ TEST(PuzzleFileBytes, Windows1252UnlessTheLevelLineNeedsMore) {
     EXPECT_EQ(PuzzleFileBytes(kGrid9, "Уровень : 3"), kGrid9 + "\r\nУровень : 3\r\n");
     // The level line stays one line.
     EXPECT_EQ(PuzzleFileBytes(kGrid9, "a\r\nb"), kGrid9 + "\r\na  b\r\n");
-    for (const char* level : {"Niveau : Très dur", "Уровень : 3", "", "Niveau : € œ"}) {
+    // Windows-1252 bytes that happen to be UTF-8 would read back as other text.
+    EXPECT_EQ(PuzzleFileBytes(kGrid9, "Ã©"), kGrid9 + "\r\nÃ©\r\n");
+    for (const char* level : {"Niveau : Très dur", "Уровень : 3", "", "Niveau : € œ", "Ã©"}) {
         const PuzzleFileRead read = ParsePuzzleFile(PuzzleFileBytes(kGrid9, level), true, 3);
         EXPECT_EQ(read.grid, kGrid9) << level;
         EXPECT_EQ(read.levelLine, level);
