@@ -32,11 +32,13 @@ int sv::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
             Require(level.size() <= size * 3, "the level line grows with the input");
 
             // Saved and read back: the same board, and the same level line unless it held what
-            // only a quoted field keeps (a comma) or starts as a quoted field does.
+            // only a quoted field keeps (a comma, leading blanks) or starts as a quoted field
+            // does; the level line is written bare, as files have always had it.
             const PuzzleFileRead back =
                 ParsePuzzleFile(PuzzleFileBytes(read.grid, level), true, blockSize);
             Require(back.ok() && back.grid == read.grid, "a saved board reads back");
-            if (level.find(',') == std::string::npos && !level.starts_with('"'))
+            if (level.find(',') == std::string::npos && !level.starts_with('"') &&
+                !level.starts_with(' ') && !level.starts_with('\t'))
                 Require(back.levelLine == level, "a saved level line reads back");
         }
     }

@@ -120,6 +120,10 @@ private:
     void btnLoad_Click();
     void mnuSaveFile_Click();
     void btnOptions_Click();
+    // Where the file dialogs open: the folder of the last puzzle file loaded or saved in this
+    // run, else the documents folder.
+    QString PuzzleFolder() const;
+    void RememberPuzzleFolder(const QString& path);
 
     // Cell input.
     void txtCELL_Click(int index);
@@ -156,6 +160,7 @@ private:
     BoardView* view_ = nullptr;
     Skins* skins_ = nullptr;
     QString fileFilter_;
+    QString puzzleFolder_;
     // Printing. The job outlives each print, so the book dialog reopens with the last choices.
     PrintJob printJob_;
     PrintOutput printOutput_;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "puzzlefile/PuzzleFile.h"
 #include "settings/FrmOptions.h"
@@ -19,13 +20,25 @@ QString frmSOLVER::OpenFileFilter() const {
     return fileFilter_ + QStringLiteral("|Grilles en texte|*.txt|Tous les fichiers|*");
 }
 
+QString frmSOLVER::PuzzleFolder() const {
+    if (!puzzleFolder_.isEmpty()) return puzzleFolder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void frmSOLVER::RememberPuzzleFolder(const QString& path) {
+    puzzleFolder_ = QFileInfo(path).absolutePath();
+}
+
 void frmSOLVER::btnLoad_Click() {
     const QString title = Ui(Text::LoadFileTitle);
     game_.ShowZero();
     game_.StopClock();
-    const QString path = services_.dialogs.OpenFileName(this, title, QString(), OpenFileFilter());
+    const QString path =
+        services_.dialogs.OpenFileName(this, title, PuzzleFolder(), OpenFileFilter());
     LoadPuzzleFile(path);
     if (!path.isEmpty()) {
+        RememberPuzzleFolder(path);
         EnableBoutons(true);
         HideSelection();
         // Focus hook: the first cell the player can type into gets the focus here.
@@ -43,13 +56,15 @@ void frmSOLVER::LoadPuzzleFile(const QString& path) {
 void frmSOLVER::mnuSaveFile_Click() {
     for (;;) {
         const QString chosen = services_.dialogs.SaveFileNameWithoutOverwriteQuestion(
-            this, Ui(Text::SaveFileTitle), QString(), fileFilter_);
+            this, Ui(Text::SaveFileTitle), PuzzleFolder(), fileFilter_);
         if (chosen.isEmpty()) return; // cancelled: nothing is written
+        RememberPuzzleFolder(chosen);
         const std::string name = PuzzleFileNameForSave(QFile::encodeName(chosen).toStdString());
-        const QString shown = QDir::toNativeSeparators(QFile::decodeName(name.c_str()));
+        const QString path = QFile::decodeName(name.c_str());
         // No: the save dialog again, for another name. Yes: the file is replaced once the new
-        // one is written in full.
-        if (QFileInfo::exists(QFile::decodeName(name.c_str())) &&
+        // one is written in full. The empty line between the two texts is "\n\n", which the
+        // box shows as such on every platform.
+        if (QFileInfo::exists(path) &&
             !services_.dialogs.YesNoWithIcon(
                 this, Ui(Text::FileExists) + QStringLiteral("\n\n") + Ui(Text::Overwrite),
                 ProgramTitle(), MessageIcon::Critical))
@@ -57,7 +72,8 @@ void frmSOLVER::mnuSaveFile_Click() {
         std::string reason;
         if (!game_.SavePuzzleFile(name, reason))
             services_.dialogs.Message(this,
-                                      shown + QLatin1Char('\n') + QString::fromLocal8Bit(reason),
+                                      QDir::toNativeSeparators(path) + QLatin1Char('\n') +
+                                          QString::fromLocal8Bit(reason),
                                       ProgramTitle(), MessageIcon::Critical);
         return;
     }
