@@ -58,6 +58,12 @@ Options& Options::Required() {
     return *this;
 }
 
+Options& Options::Operands(std::string what, std::vector<std::string>& values) {
+    operandName_ = std::move(what);
+    operands_ = &values;
+    return *this;
+}
+
 const Options::Option* Options::Find(const std::string& name) const {
     for (const Option& option : options_)
         if (option.name == name) return &option;
@@ -69,7 +75,16 @@ bool Options::Read(const CommandContext& context) const {
     const std::string prefix = "sv-cli " + command_ + ": ";
     std::set<std::string> given;
     const auto& args = context.args;
+    bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (operands_ && !optionsEnded && args[i] == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (operands_ && (optionsEnded || !args[i].starts_with("-") || args[i] == "-")) {
+            operands_->push_back(args[i]);
+            continue;
+        }
         const Option* option = Find(args[i]);
         if (!option) {
             err << prefix << "unknown option " << args[i] << "\n";
@@ -87,6 +102,10 @@ bool Options::Read(const CommandContext& context) const {
             return false;
         }
         given.insert(option->name);
+    }
+    if (operands_ && operands_->empty()) {
+        err << prefix << "needs at least one " << operandName_ << "\n";
+        return false;
     }
     for (const Option& option : options_)
         if (option.required && !given.count(option.name)) {

@@ -25,6 +25,9 @@ public:
     Options& Text(std::string name, std::string& value);
     // The option added last must be given.
     Options& Required();
+    // Arguments that are not options (and every argument after "--") go to `values`, in order;
+    // at least one must be given. `what` names them in messages ("FILE").
+    Options& Operands(std::string what, std::vector<std::string>& values);
 
     // Reads context.args into the values (a repeated option: the last one counts). False after
     // a message on context.err for an unknown option, a missing or bad value, or a required
@@ -43,6 +46,8 @@ private:
 
     std::string command_;
     std::vector<Option> options_;
+    std::string operandName_;
+    std::vector<std::string>* operands_ = nullptr;
 };
 
 } // namespace sv::cli

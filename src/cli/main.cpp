@@ -6,6 +6,7 @@
 
 #include "cli/Command.h"
 #include "cli/CreatorCommands.h"
+#include "cli/FileCommands.h"
 #include "cli/PrintCommand.h"
 #include "files/FileLocations.h"
 #include "files/FileSystem.h"
@@ -45,6 +46,12 @@ const Command kCommands[] = {
      "List the seven levels in order (no input read). Prints {\"level\": L, \"key\": \"Easy\", "
      "\"label\": \"Facile\"}: the key names the book's sections, the label is shown to players.",
      RunLevels},
+    {"read", "[--size 9|16] FILE...",
+     "Read each puzzle file as the game's Charger does, as a 9x9 board unless --size 16: a\n"
+     "    \".suf\" file, or a text grid (one line of 81/256 characters, or 9/16 lines of 9/16,\n"
+     "    0 or . for an empty cell). Prints per file {\"grid\": \"...\", \"level\": \"...\"|null}\n"
+     "    (null for a text grid), or {\"error\": \"Fichier erronné\"} with exit status 1.",
+     RunRead},
 #ifdef SV_WITH_PRINTING
     {"print", kPrintUsage, kPrintHelp, RunPrint},
 #else

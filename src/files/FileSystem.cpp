@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -44,10 +45,21 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return content.str();
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view content) {
+bool WriteFileAtomically(const std::string& path, std::string_view content,
+                         std::string* failureReason) {
+    // The first failure's errno is the reason; cleaning up afterwards must not overwrite it.
+    int error = 0;
+    auto failed = [&error](bool ok) {
+        if (!ok && error == 0) error = errno != 0 ? errno : EIO;
+        return !ok;
+    };
     std::string temp = path + ".XXXXXX";
+    errno = 0;
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    if (failed(fd >= 0)) {
+        if (failureReason) *failureReason = std::strerror(error);
+        return false;
+    }
     // Keep the file's permissions; mkstemp makes the file private to the user.
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0)
@@ -59,14 +71,17 @@ bool WriteFileAtomically(const std::string& path, std::string_view content) {
     while (ok && written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
         if (n < 0)
-            ok = false;
+            ok = !failed(false);
         else
             written += static_cast<size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    ok = ok && !failed(::fsync(fd) == 0);
+    ok = !failed(::close(fd) == 0) && ok;
+    ok = ok && !failed(::rename(temp.c_str(), path.c_str()) == 0);
+    if (!ok) {
+        ::unlink(temp.c_str());
+        if (failureReason) *failureReason = std::strerror(error);
+    }
     return ok;
 }
 

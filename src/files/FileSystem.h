@@ -23,7 +23,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // Writes the whole content to path through a temporary file in the same folder and a rename,
 // so readers see either the old or the new file, never a mix, even after a crash or a full
 // disk. An existing file keeps its permissions. False when the file could not be written (the
-// old one is then untouched).
-bool WriteFileAtomically(const std::string& path, std::string_view content);
+// old one is then untouched); `failureReason`, when given, then receives the system's reason
+// ("No space left on device").
+bool WriteFileAtomically(const std::string& path, std::string_view content,
+                         std::string* failureReason = nullptr);
 
 } // namespace sv

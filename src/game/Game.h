@@ -60,6 +60,18 @@ public:
     // filled, which becomes the selection, or 0.
     int GiveHint();
 
+    // ---- Single-puzzle files
+    // Charger's rule for a chosen file: the board is cleared, then the file is read as a board
+    // of this size. A good file puts its symbols red and locked, its empty cells blue and open;
+    // InitialGrid becomes its grid and a ".suf" file's level line the level caption
+    // (CurrentLevel stays). A refused file gives "Fichier erronné" with the critical icon and
+    // leaves the board empty and InitialGrid as it was. An empty path (the open dialog
+    // cancelled) changes nothing. True when a grid was loaded.
+    bool LoadPuzzleFile(const std::string& path);
+    // Sauvegarder's rule: the board and the level caption written to `path`, safely; nothing of
+    // the game changes. False with the system's reason when the file could not be written.
+    bool SavePuzzleFile(const std::string& path, std::string& failureReason) const;
+
     // ---- The player's hand on the board
     // A symbol may be typed: the board is playable and the clock runs.
     bool TypingAllowed() const { return playable_ && clockRuns_; }

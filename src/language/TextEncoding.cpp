@@ -1,5 +1,6 @@
 #include "language/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sv {
@@ -72,6 +73,33 @@ std::string Windows1252ToUtf8(const std::string& bytes) {
             AppendUtf8(out, kHighControls[c - 0x80]);
         else
             AppendUtf8(out, c);
+    }
+    return out;
+}
+
+std::optional<std::string> Utf8ToWindows1252(std::string_view text) {
+    if (!IsValidUtf8(std::string(text))) return std::nullopt;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0   ? c
+                      : extra == 1 ? (c & 0x1F)
+                      : extra == 2 ? (c & 0x0F)
+                                   : (c & 0x07);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += extra + 1;
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            out += static_cast<char>(cp);
+            continue;
+        }
+        // 0x80..0x9F: the characters Windows-1252 puts there, and its five unassigned bytes,
+        // which read back as themselves.
+        const auto* at = std::find(kHighControls.begin(), kHighControls.end(), cp);
+        if (at == kHighControls.end()) return std::nullopt;
+        out += static_cast<char>(0x80 + (at - kHighControls.begin()));
     }
     return out;
 }

@@ -45,7 +45,12 @@ void QtDialogs::Message(QWidget* parent, const QString& text, const QString& tit
 }
 
 bool QtDialogs::YesNo(QWidget* parent, const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    return YesNoWithIcon(parent, text, title, MessageIcon::Question);
+}
+
+bool QtDialogs::YesNoWithIcon(QWidget* parent, const QString& text, const QString& title,
+                              MessageIcon icon) {
+    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -58,6 +63,12 @@ QString QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QSt
 QString QtDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& dir,
                                 const QString& filter) {
     return QFileDialog::getSaveFileName(parent, title, dir, QtFileFilter(filter));
+}
+
+QString QtDialogs::SaveFileNameWithoutOverwriteQuestion(QWidget* parent, const QString& title,
+                                                        const QString& dir, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, dir, QtFileFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QColor> QtDialogs::Colour(QWidget* parent, const QColor& initial) {

@@ -22,11 +22,21 @@ public:
                          MessageIcon icon) = 0;
     // Yes/No question with the question icon; true for Yes.
     virtual bool YesNo(QWidget* parent, const QString& text, const QString& title) = 0;
+    // The same with another icon (the overwrite question of a save shows the critical icon).
+    virtual bool YesNoWithIcon(QWidget* parent, const QString& text, const QString& title,
+                               MessageIcon icon) = 0;
     // File dialogs; an empty string means the player cancelled.
     virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& dir,
                                  const QString& filter) = 0;
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& dir,
                                  const QString& filter) = 0;
+    // A save dialog that asks nothing about an existing file, for callers that ask their own
+    // question afterwards (so the player is not asked twice).
+    virtual QString SaveFileNameWithoutOverwriteQuestion(QWidget* parent, const QString& title,
+                                                         const QString& dir,
+                                                         const QString& filter) {
+        return SaveFileName(parent, title, dir, filter);
+    }
     // Colour dialog; nothing when cancelled.
     virtual std::optional<QColor> Colour(QWidget* parent, const QColor& initial) = 0;
     // Printer setup dialog on `printer`; false when cancelled.
@@ -46,10 +56,15 @@ public:
     void Message(QWidget* parent, const QString& text, const QString& title,
                  MessageIcon icon) override;
     bool YesNo(QWidget* parent, const QString& text, const QString& title) override;
+    bool YesNoWithIcon(QWidget* parent, const QString& text, const QString& title,
+                       MessageIcon icon) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& dir,
                          const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& dir,
                          const QString& filter) override;
+    QString SaveFileNameWithoutOverwriteQuestion(QWidget* parent, const QString& title,
+                                                 const QString& dir,
+                                                 const QString& filter) override;
     std::optional<QColor> Colour(QWidget* parent, const QColor& initial) override;
     bool PrintSetup(QWidget* parent, QPrinter* printer) override;
     int RunModal(QDialog& window) override;

@@ -169,6 +169,10 @@ void frmPop::mnuLev_Click(int level) {
     emit mnuLevClicked(level);
 }
 
+void frmPop::mnuSaveFile_Click() {
+    emit mnuSaveFileClicked();
+}
+
 void frmPop::ResetPopup() {
     for (int k = 0; k < 17; ++k) SetPopupEntry(k, k == 0, false);
 }

@@ -68,6 +68,10 @@ public:
     // stored level, as a choice in the menu does.
     void mnuLev_Click(int level);
 
+    // Saving the board to a puzzle file (the main window's Sauvegarder button): emits
+    // mnuSaveFileClicked at once; the main window runs the save dialog.
+    void mnuSaveFile_Click();
+
     // The symbol menu, prepared before each use: ResetPopup shows only entry 0 and clears all
     // check marks; SetPopupEntry shows entry k, with a check mark when `checked`.
     void ResetPopup();
@@ -82,6 +86,7 @@ public:
 
 signals:
     void mnuLevClicked(int level);
+    void mnuSaveFileClicked();
     void PopupClicked(int k, bool wasChecked);
     void mnuPrintThisClicked();
     void mnuPrintBookClicked();

@@ -231,6 +231,9 @@ void frmSOLVER::ConnectControls() {
     connect(cmdSOLVE_, &isButton::Click, this, &frmSOLVER::cmdSOLVE_Click);
     connect(btnHint_, &isButton::Click, this, &frmSOLVER::btnHint_Click);
     connect(btnPrint_, &isButton::Click, this, [this] { PopupAtMouse(*pop_->mnuPrint); });
+    connect(btnLoad_, &isButton::Click, this, &frmSOLVER::btnLoad_Click);
+    connect(BtnSave_, &isButton::Click, pop_.get(), &frmPop::mnuSaveFile_Click);
+    connect(btnOptions_, &isButton::Click, this, &frmSOLVER::btnOptions_Click);
 
     connect(view_, &BoardView::CellClick, this, &frmSOLVER::txtCELL_Click);
     connect(view_, &BoardView::CellKeyPress, this, &frmSOLVER::txtCELL_KeyPress);
@@ -238,6 +241,7 @@ void frmSOLVER::ConnectControls() {
     connect(view_, &BoardView::CellMouseUp, this, &frmSOLVER::txtCELL_MouseUp);
 
     connect(pop_.get(), &frmPop::mnuLevClicked, this, &frmSOLVER::LevelMenuChoice);
+    connect(pop_.get(), &frmPop::mnuSaveFileClicked, this, &frmSOLVER::mnuSaveFile_Click);
     connect(pop_.get(), &frmPop::PopupClicked, this, &frmSOLVER::Popup_Click);
     connect(pop_.get(), &frmPop::mnuPrintThisClicked, this, &frmSOLVER::mnuPrintThis_Click);
     connect(pop_.get(), &frmPop::mnuPrintBookClicked, this, &frmSOLVER::mnuPrintBook_Click);

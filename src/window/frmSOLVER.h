@@ -57,8 +57,14 @@ public:
     // puzzle is dealt, loaded or reset; nothing moves when every cell is locked.
     void FocusFirstTypableCell();
 
-    // The puzzle files' filter for the open and save dialogs.
+    // The puzzle files' filter for the save dialog; the open dialog adds text grids and all
+    // files after it.
     const QString& FileFilter() const { return fileFilter_; }
+    QString OpenFileFilter() const;
+
+    // Fills the board from the file at `path` (nothing for an empty path): a puzzle file, or a
+    // text grid. A refused file leaves the board empty after saying so.
+    void LoadPuzzleFile(const QString& path);
 
     // The view, named as the player sees it; tests drive and inspect it.
     frmPop& pop() { return *pop_; }
@@ -129,6 +135,15 @@ private:
     void EnableBoutons(bool on);
     void ShowPlayable(bool on);
 
+    // Puzzle files and options.
+    void btnLoad_Click();
+    void mnuSaveFile_Click();
+    void btnOptions_Click();
+    // Where the file dialogs open: the folder of the last puzzle file loaded or saved in this
+    // run, else the documents folder.
+    QString PuzzleFolder() const;
+    void RememberPuzzleFolder(const QString& path);
+
     // Cell input.
     void txtCELL_Click(int index);
     void txtCELL_KeyPress(int index, QChar key);
@@ -183,6 +198,7 @@ private:
     QString fileFilter_;
     // While AskLevel waits for the level menu: where the choice goes instead of a new deal.
     int* levelAnswer_ = nullptr;
+    QString puzzleFolder_;
     // Printing. The job outlives each print, so the book dialog reopens with the last choices.
     PrintJob printJob_;
     PrintOutput printOutput_;

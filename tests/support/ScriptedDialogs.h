@@ -39,8 +39,12 @@ public:
     void Message(QWidget*, const QString& text, const QString& title, MessageIcon icon) override {
         shown.push_back({ShownBox::Kind::Message, text, title, icon});
     }
-    bool YesNo(QWidget*, const QString& text, const QString& title) override {
-        shown.push_back({ShownBox::Kind::YesNo, text, title, MessageIcon::Question});
+    bool YesNo(QWidget* parent, const QString& text, const QString& title) override {
+        return YesNoWithIcon(parent, text, title, MessageIcon::Question);
+    }
+    bool YesNoWithIcon(QWidget*, const QString& text, const QString& title,
+                       MessageIcon icon) override {
+        shown.push_back({ShownBox::Kind::YesNo, text, title, icon});
         return Take(yesNoAnswers, yesNoFallback);
     }
     QString OpenFileName(QWidget*, const QString& title, const QString&, const QString&) override {

@@ -28,5 +28,16 @@ TEST(TextEncoding, ValidUtf8IsKeptAnythingElseIsWindows1252) {
     for (const auto& c : cases) EXPECT_EQ(DecodeUtf8OrWindows1252(c.bytes), c.text) << c.name;
 }
 
+TEST(TextEncoding, Windows1252BackFromUtf8) {
+    std::string every;
+    for (int b = 0; b < 256; ++b) every += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(every)), every);
+    EXPECT_EQ(Utf8ToWindows1252("Très dur € œ"), "Tr\xE8s dur \x80 \x9C");
+    // What the code page lacks, or what is no UTF-8, has no Windows-1252 form.
+    EXPECT_EQ(Utf8ToWindows1252("Уровень"), std::nullopt);
+    EXPECT_EQ(Utf8ToWindows1252("\xC2\x80"), std::nullopt); // U+0080: not in Windows-1252
+    EXPECT_EQ(Utf8ToWindows1252("Tr\xE8s"), std::nullopt);
+}
+
 } // namespace
 } // namespace sv

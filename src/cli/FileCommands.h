@@ -1,0 +1,9 @@
+#pragma once
+// sv-cli commands on single-puzzle files.
+#include "cli/Command.h"
+
+namespace sv::cli {
+
+int RunRead(CommandContext& context);
+
+} // namespace sv::cli

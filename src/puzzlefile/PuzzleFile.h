@@ -1,0 +1,65 @@
+#pragma once
+// Single-puzzle files. A ".suf" file holds two lines, CR LF after each, in Windows-1252: the
+// board row by row ("0" for an empty cell) and the level line as the level label showed it
+// ("Niveau : Dur"). Any other file is read as a text grid: one line of CellCount characters,
+// or GridSize lines of GridSize characters with blanks allowed between cells, "0" or "." for an
+// empty cell. The game's Charger and Sauvegarder and `sv-cli read` all go through here.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sv {
+
+// The extension of puzzle files; a name containing it anywhere (upper and lower case differ)
+// is read as a ".suf" file.
+inline constexpr std::string_view kPuzzleFileExtension = ".suf";
+
+// A file past this size is read no further: a puzzle file is a few hundred bytes, and a text
+// grid collection needs only its first lines.
+inline constexpr std::size_t kPuzzleFileReadLimit = 1 << 20;
+
+bool IsPuzzleFileName(std::string_view path);
+
+// The name a save writes to: the chosen name, with ".suf" appended unless it contains ".suf"
+// (so "grille.suf.txt" stays as it is and "GRILLE.SUF" becomes "GRILLE.SUF.suf").
+std::string PuzzleFileNameForSave(std::string name);
+
+// Why a file was refused. The player sees the same "Fichier erronné" for each; tests and
+// fuzzing tell them apart.
+enum class PuzzleFileError {
+    None,
+    CannotRead,   // missing, not a regular file, or unreadable
+    NoLevelLine,  // a ".suf" file that ends before its second line
+    WrongLength,  // a ".suf" grid line of the wrong length (e.g. made for the other size)
+    NotASymbol,   // a character that is neither "0" nor a symbol of this grid size
+    NotATextGrid, // a text grid of neither accepted shape
+};
+
+struct PuzzleFileRead {
+    PuzzleFileError error = PuzzleFileError::None;
+    std::string grid;                     // CellCount characters, "0" for an empty cell
+    std::optional<std::string> levelLine; // UTF-8; a text grid has none
+    bool ok() const { return error == PuzzleFileError::None; }
+};
+
+// Reads a file's bytes as a board of blocks of `blockSize` (3 or 4): a ".suf" file when
+// `sufFormat`, else a text grid. Any byte sequence is read safely, in time linear in its size.
+PuzzleFileRead ParsePuzzleFile(std::string_view bytes, bool sufFormat, int blockSize);
+
+// Reads the file at `path` (its name decides the format). Only a regular file is read, and
+// only its first kPuzzleFileReadLimit bytes; a line cut by that limit is dropped.
+PuzzleFileRead ReadPuzzleFile(const std::string& path, int blockSize);
+
+// The bytes of a ".suf" file for `grid` and the UTF-8 `levelLine`: Windows-1252, or UTF-8 as a
+// whole when the level line holds a character Windows-1252 lacks or would read back as other
+// text (the reader takes both).
+std::string PuzzleFileBytes(std::string_view grid, std::string_view levelLine);
+
+// Writes a ".suf" file to `path` through a temporary file and a rename, so a crash or a full
+// disk never leaves a half-written or emptied file; an existing file is replaced only once the
+// new one is complete. False with the system's reason in `failureReason` when it could not be
+// written.
+bool WritePuzzleFile(const std::string& path, std::string_view grid, std::string_view levelLine,
+                     std::string& failureReason);
+
+} // namespace sv

@@ -1,0 +1,106 @@
+#pragma once
+// The options dialog: grid size, help while solving, right-button help, stay-on-top,
+// transparency, background picture or colour, and the automatic creation of puzzles. OK stores
+// the seven "Options" settings and applies them; the close button stores nothing. The game's
+// three flags (guessing, right-button help, automatic creation) follow their check boxes at
+// once, also while the dialog loads, so opening it brings guessing and the right-button help in
+// line with the stored settings. Created fresh at every opening; show it with Dialogs::RunModal
+// so tests stay headless.
+#include <array>
+#include <functional>
+#include <QColor>
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+namespace sv {
+
+class Dialogs;
+class Game;
+class isButton;
+class Panel3D;
+class SettingsStore;
+
+// What OK changes in the main window, done by the main window itself.
+struct OptionsWindowCalls {
+    std::function<void()> RepaintGrid;           // the board rebuilt for the game's BlockSize
+    std::function<void(int level)> mnuLev_Click; // a new puzzle of `level`
+    std::function<void()> AfficherFond;          // the stored background shown
+};
+
+class FrmOptions : public QDialog {
+    Q_OBJECT
+public:
+    // Loads at once: stay-on-top, centred over `mainWindow` with its icon, the controls from
+    // the game's flags and then from the stored settings (their handlers running), the texts
+    // and the transparency.
+    FrmOptions(QWidget* mainWindow, Game& game, SettingsStore& store, Dialogs& dialogs,
+               OptionsWindowCalls calls);
+
+    // The handlers, as the controls run them.
+    void chkGeussing_Click();
+    void chkRightClick_Click();
+    void chkAutoCreate_Click();
+    void OptGridSize_Click(int index);
+    void OptTransp_Click(int index);
+    void OptColor_Click(int index);
+    // The colour dialog, preset with the swatch's colour; a cancelled dialog keeps it.
+    void BCouleur_Click();
+    void btnOK_Click();
+
+    // The colour the swatch shows, which OK stores.
+    QColor SwatchColour() const { return swatch_; }
+
+    // Controls, named as in the dialog's design.
+    Panel3D* MeHaut() const { return MeHaut_; }
+    isButton* Quitter() const { return Quitter_; }
+    isButton* btnOK() const { return btnOK_; }
+    Panel3D* Frame1() const { return Frame1_; }
+    QRadioButton* OptGridSize(int i) const { return OptGridSize_[i]; }
+    QCheckBox* chkGeussing() const { return chkGeussing_; }
+    QCheckBox* chkRightClick() const { return chkRightClick_; }
+    QCheckBox* TVisible() const { return TVisible_; }
+    Panel3D* Transparence() const { return Transparence_; }
+    QRadioButton* OptTransp(int i) const { return OptTransp_[i]; }
+    Panel3D* FrmColor() const { return FrmColor_; }
+    QRadioButton* OptColor(int i) const { return OptColor_[i]; }
+    isButton* BCouleur() const { return BCouleur_; }
+    QCheckBox* chkAutoCreate() const { return chkAutoCreate_; }
+
+private:
+    void BuildControls();
+    void ConnectControls();
+    void Load();
+    void ShowSwatch(const QColor& colour);
+
+    QWidget* mainWindow_;
+    Game& game_;
+    SettingsStore& store_;
+    Dialogs& dialogs_;
+    OptionsWindowCalls calls_;
+    // The remembered choices OK stores for "Griller", "Transparence" and "EtatColor".
+    int gridSizeIndex_ = 0;
+    int transparencyIndex_ = 0;
+    int backgroundIndex_ = 0;
+    QColor swatch_{Qt::white};
+
+    Panel3D* MeHaut_ = nullptr;
+    isButton* Quitter_ = nullptr;
+    isButton* btnOK_ = nullptr;
+    Panel3D* Frame1_ = nullptr;
+    std::array<QRadioButton*, 2> OptGridSize_{};
+    QCheckBox* chkGeussing_ = nullptr;
+    QCheckBox* chkRightClick_ = nullptr;
+    QCheckBox* TVisible_ = nullptr;
+    Panel3D* Transparence_ = nullptr;
+    std::array<QRadioButton*, 4> OptTransp_{};
+    Panel3D* FrmColor_ = nullptr;
+    std::array<QRadioButton*, 2> OptColor_{};
+    isButton* BCouleur_ = nullptr;
+    QCheckBox* chkAutoCreate_ = nullptr;
+    QLabel* Image1_ = nullptr;
+};
+
+} // namespace sv

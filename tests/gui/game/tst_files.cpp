@@ -1,0 +1,196 @@
+// Charger and Sauvegarder on the game alone: what a loaded grid puts on the board, the level
+// caption and InitialGrid; what a refused file leaves (and that it is left untouched on disk);
+// what a save writes and that it changes nothing of the game.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "creator/Encoding.h"
+#include "creator/Random.h"
+#include "game/Game.h"
+#include "language/UiText.h"
+#include "support/ManualClock.h"
+
+using namespace sv;
+using namespace sv::test;
+
+namespace {
+
+const std::string kPuzzle =
+    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+// A board in play: the puzzle with two entries of a player.
+const std::string kPlayed =
+    "483020600900305001001806400008102900700000008006708200002609500800203009005010300";
+
+class RecordingUi : public GameUi {
+public:
+    QStringList messages;
+    std::vector<MessageIcon> icons;
+    void ShowStatus(const QString&) override {}
+    void HideStatus() override {}
+    void PumpMessages() override {}
+    void ShowMessage(const QString& text, const QString&, MessageIcon icon) override {
+        messages << text;
+        icons.push_back(icon);
+    }
+    bool AskYesNo(const QString&, const QString&) override { return true; }
+};
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write");
+}
+
+// A 9x9 game with the book's one puzzle dealt at level 0, and a folder for files.
+struct Rig {
+    RecordingUi ui;
+    ManualClock clock;
+    SeededRandom random{1};
+    Game game{ui, clock, random};
+    QTemporaryDir dir;
+
+    explicit Rig(int blockSize = 3) {
+        game.SetLevelPrefix(QStringLiteral("Niveau : "));
+        game.creator().InitLevelLabels();
+        game.model().BlockSize = blockSize;
+        game.SetupBoard();
+        const QString book = File(QStringLiteral("Sudoku.par"));
+        WriteBytes(book,
+                   "[3Easy]\r\n1=" + QByteArray::fromStdString(EncodePuzzle(kPuzzle, "123456789")) +
+                       "\r\n");
+        game.creator().BookPath = book.toStdString();
+        if (blockSize == 3 && !game.DealPuzzle(0)) qFatal("no puzzle dealt");
+        game.ChooseLevel(0);
+    }
+    QString File(const QString& name) const { return dir.filePath(name); }
+    bool Load(const QString& name) { return game.LoadPuzzleFile(File(name).toStdString()); }
+};
+
+} // namespace
+
+class GameFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetDefaultUiTexts(); }
+    void loadedGridBecomesThePuzzle_data();
+    void loadedGridBecomesThePuzzle();
+    void refusedFileChangesNothingButTheBoard_data();
+    void refusedFileChangesNothingButTheBoard();
+    void cancelledLoadChangesNothing();
+    void saveWritesTheBoardAndChangesNothing();
+};
+
+void GameFilesTest::loadedGridBecomesThePuzzle_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("caption");
+    const QByteArray played = QByteArray::fromStdString(kPlayed);
+    QTest::newRow("suf, Windows-1252 level line")
+        << "grille.suf" << played + "\r\nNiveau : Tr\xE8s dur\r\n"
+        << "Niveau : Très dur";
+    QTest::newRow("suf, empty level line") << "vide.suf" << played + "\r\n\r\n"
+                                           << "";
+    QTest::newRow("text grid: the caption stays")
+        << "grille.txt" << QByteArray(played).replace('0', '.') + "\n"
+        << "Niveau : Facile";
+}
+
+void GameFilesTest::loadedGridBecomesThePuzzle() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, caption);
+    Rig r;
+    r.game.ChooseLevel(2);
+    r.game.ChooseLevel(0); // CurrentLevel 0, whatever the file names
+    WriteBytes(r.File(name), bytes);
+    QVERIFY(r.Load(name));
+    QVERIFY(r.ui.messages.isEmpty());
+    const Board& b = r.game.board();
+    for (int k = 1; k <= 81; ++k) {
+        const char c = kPlayed[k - 1];
+        QCOMPARE(b.Text(k), c == '0' ? std::string() : std::string(1, c));
+        QCOMPARE(b.Colour(k), c == '0' ? kColourBlue : kColourRed);
+    }
+    QCOMPARE(r.game.InitialGrid(), kPlayed);
+    QCOMPARE(r.game.LevelCaption(), caption);
+    QCOMPARE(r.game.LevelChosen(), !caption.isEmpty());
+    QCOMPARE(r.game.CurrentLevel(), 0);
+    // Reset goes back to the loaded board.
+    r.game.board().SetText(3, "4");
+    r.game.ResetBoard();
+    QCOMPARE(r.game.board().GridString(), kPlayed);
+}
+
+void GameFilesTest::refusedFileChangesNothingButTheBoard_data() {
+    QTest::addColumn<QString>("name"); // "" for the folder itself
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("blockSize");
+    const QByteArray grid = QByteArray::fromStdString(kPuzzle);
+    QTest::newRow("a letter in the grid")
+        << "x.suf" << QByteArray(grid).replace(40, 1, "x") + "\r\nNiveau : Dur\r\n"
+        << 3;
+    QTest::newRow("one cell short") << "court.suf" << grid.mid(1) + "\r\nNiveau : Dur\r\n" << 3;
+    QTest::newRow("no level line") << "seul.suf" << grid + "\r\n" << 3;
+    QTest::newRow("9x9 file on a 16x16 board") << "neuf.suf" << grid + "\r\nNiveau : Dur\r\n" << 4;
+    QTest::newRow("text that is no grid") << "notes.txt" << QByteArray("mes notes\n") << 3;
+    QTest::newRow("missing file") << "absent.suf" << QByteArray() << 3;
+    QTest::newRow("a folder") << "" << QByteArray() << 3;
+}
+
+void GameFilesTest::refusedFileChangesNothingButTheBoard() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, blockSize);
+    Rig r(blockSize);
+    const std::string initial = r.game.InitialGrid();
+    const QString caption = r.game.LevelCaption();
+    if (!bytes.isEmpty()) WriteBytes(r.File(name), bytes);
+    QVERIFY(!r.Load(name));
+    QCOMPARE(r.ui.messages, QStringList{QStringLiteral("Fichier erronné")});
+    QCOMPARE(r.ui.icons.front(), MessageIcon::Critical);
+    const Board& b = r.game.board();
+    for (int k = 1; k <= b.CellCount(); ++k) {
+        QVERIFY(b.Text(k).empty());
+        QVERIFY(b.IsLocked(k));
+    }
+    // Reset still deals the last good puzzle, never the refused line.
+    QCOMPARE(r.game.InitialGrid(), initial);
+    QCOMPARE(r.game.LevelCaption(), caption);
+    if (!bytes.isEmpty()) QCOMPARE(ReadBytes(r.File(name)), bytes);
+}
+
+void GameFilesTest::cancelledLoadChangesNothing() {
+    Rig r;
+    const std::string dealt = r.game.board().GridString();
+    QVERIFY(!r.game.LoadPuzzleFile(""));
+    QCOMPARE(r.game.board().GridString(), dealt);
+    QVERIFY(r.ui.messages.isEmpty());
+}
+
+void GameFilesTest::saveWritesTheBoardAndChangesNothing() {
+    Rig r;
+    const std::string dealt = r.game.InitialGrid();
+    const int entry = static_cast<int>(dealt.find('0')) + 1; // the player's cell, black
+    r.game.board().SetText(entry, "7");
+    const std::string played = r.game.board().GridString();
+    r.game.ChooseLevel(5); // "Niveau : Très dur", with its accent
+    std::string reason;
+    QVERIFY(r.game.SavePuzzleFile(r.File("grille.suf").toStdString(), reason));
+    QCOMPARE(ReadBytes(r.File("grille.suf")),
+             QByteArray::fromStdString(played) + "\r\nNiveau : Tr\xE8s dur\r\n");
+    QCOMPARE(r.game.InitialGrid(), dealt);
+    QCOMPARE(r.game.board().GridString(), played);
+    QCOMPARE(r.game.board().Colour(entry), kColourBlack);
+
+    QVERIFY(!r.game.SavePuzzleFile(r.File("absent/grille.suf").toStdString(), reason));
+    QCOMPARE(reason, std::string("No such file or directory"));
+}
+
+QTEST_GUILESS_MAIN(GameFilesTest)
+#include "tst_files.moc"
