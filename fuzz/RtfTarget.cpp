@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "FuzzTarget.h"
-#include "language/TextEncoding.h"
 #include "language/RtfReader.h"
+#include "language/TextEncoding.h"
 
 int sv::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

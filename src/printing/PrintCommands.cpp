@@ -5,8 +5,8 @@
 #include "printing/PrintFeedback.h"
 #include "printing/PrintJob.h"
 #include "settings/UiTextQt.h"
-#include "shell/Dialogs.h"
 #include "settings/WindowPreferences.h"
+#include "shell/Dialogs.h"
 #include "shell/WindowServices.h"
 
 namespace sv {
@@ -30,7 +30,8 @@ PrintOutcome PrintThisPuzzle(PrintSession& session, const std::string& displayed
     job.ShowLevel = true;
     job.PageCount = 1;
     job.PerPage = 1;
-    job.PageLevels = std::to_string(session.creator.GradePuzzle(displayedGrid, GradingMode::TenTrials));
+    job.PageLevels =
+        std::to_string(session.creator.GradePuzzle(displayedGrid, GradingMode::TenTrials));
     session.feedback.ShowStatus(UiString(Text::PrintingPuzzle));
     session.feedback.LetEventsThrough();
     const PrintOutcome outcome = session.output.Print(session.mainWindow, [&](Printer& printer) {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "creator/Creator.h"
+#include "language/UiText.h"
 #include "printing/PageLayout.h"
 #include "printing/PageLevels.h"
 #include "printing/Printer.h"
 #include "printing/PrintFeedback.h"
-#include "language/UiText.h"
 #include "solver/Sudoku.h"
 
 namespace sv {

@@ -17,8 +17,8 @@
 #include "printing/PrintJob.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
-#include "shell/Dialogs.h"
 #include "settings/WindowPreferences.h"
+#include "shell/Dialogs.h"
 #include "shell/WindowServices.h"
 #include "solver/Sudoku.h"
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "creator/SeedSolutions.h"
+#include "language/UiText.h"
 #include "printing/PageLayout.h"
 #include "printing/PrintFeedback.h"
 #include "printing/PrintJob.h"
 #include "RecordingPrinter.h"
-#include "language/UiText.h"
 
 namespace sv {
 namespace {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "support/ScriptedRandom.h"
 #include "creator/Random.h"
 #include "printing/PageLevels.h"
 #include "printing/PrintChoices.h"
+#include "support/ScriptedRandom.h"
 
 namespace sv {
 namespace {

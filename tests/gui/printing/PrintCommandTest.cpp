@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "support/TempDir.h"
 #include "cli/PrintCommand.h"
 #include "creator/Encoding.h"
 #include "language/UiText.h"
+#include "support/TempDir.h"
 
 namespace sv::cli {
 namespace {

@@ -10,11 +10,11 @@
 #include <QTextDocument>
 #include <QTextList>
 
-#include "settings/frmHelp.h"
 #include "language/RtfReader.h"
+#include "language/UiText.h"
+#include "settings/frmHelp.h"
 #include "settings/RtfTextDocument.h"
 #include "settings/SettingsStore.h"
-#include "language/UiText.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace sv;
