@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 # `deps.sh fuzz` also installs clang and its libFuzzer runtime (only scripts/fuzz.sh needs them);
-# `deps.sh package` what scripts/package.sh needs to build the Debian package.
+# `deps.sh package` what scripts/package.sh needs to build the Debian package; `deps.sh art` the
+# drawing tools of scripts/make-art.sh.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
           libbenchmark-dev qqwing xvfb xauth qt6-translations-l10n poppler-utils xdotool
@@ -10,6 +11,7 @@ for group in "$@"; do
     case "$group" in
         fuzz) packages+=(clang libclang-rt-dev) ;;
         package) packages+=(dpkg-dev file) ;;
+        art) packages+=(imagemagick librsvg2-bin) ;;
         *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac
 done

@@ -5,6 +5,7 @@
 # Deterministic: the same pictures come out on every run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/deps.sh art
 W=747 H=582
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

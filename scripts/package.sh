@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package build-deb/sudoku-voltane_<version>-1_<arch>.deb: the game built for
 # /usr, its programs in /usr/games (Debian's folder for games; /usr/bin/sv belongs to another
-# package), its library in the system's library folder, its dependencies from dpkg-shlibdeps.
+# package), its menu library in the game's own folder under the system's library folder, its
+# dependencies from dpkg-shlibdeps.
 # Install it with `apt-get install ./build-deb/sudoku-voltane_*.deb`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
