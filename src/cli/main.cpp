@@ -25,8 +25,9 @@ const Command kCommands[] = {
      RunSolve},
     {"hint", "",
      "Ask for one hint on every board line (empty where the line has 0 or .), answering the\n"
-     "    question Yes. Prints {\"hint\": \"0237\"|\"\", \"text\": \"...\", \"noHint\": "
-     "\"impossible\"|\"full\"|null}.",
+     "    question Yes. Prints {\"hint\": \"0237\"|\"\", \"text\": \"...\", \"noHint\":\n"
+     "    \"impossible\"|\"full\"|\"conflict\"|null}; \"conflict\": the board already shows the\n"
+     "    deduced symbol in that cell's row, column or block.",
      RunHint},
     {"grade", "[--mode 0|1|2]",
      "Grade every puzzle line (mode 0 by default). Prints {\"level\": L, \"effort\": A, "
@@ -50,7 +51,8 @@ const Command kCommands[] = {
      "Read each puzzle file as the game's Charger does, as a 9x9 board unless --size 16: a\n"
      "    \".suf\" file, or a text grid (one line of 81/256 characters, or 9/16 lines of 9/16,\n"
      "    0 or . for an empty cell). Prints per file {\"grid\": \"...\", \"level\": \"...\"|null}\n"
-     "    (null for a text grid), or {\"error\": \"Fichier erronné\"} with exit status 1.",
+     "    (null for a text grid), or {\"error\": \"...\"} with the game's message (\"Fichier\n"
+     "    erroné\" with the shipped language file) and exit status 1.",
      RunRead},
 #ifdef SV_WITH_PRINTING
     {"print", kPrintUsage, kPrintHelp, RunPrint},

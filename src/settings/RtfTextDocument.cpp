@@ -55,13 +55,13 @@ QTextBlockFormat BlockFormat(const RtfParagraphFormat& f, qreal listIndentWidth)
     return block;
 }
 
-QTextCharFormat CharFormat(const RtfCharFormat& f, const QString& fixedFamily) {
+QTextCharFormat CharFormat(const RtfCharFormat& f, const QString& fixedFamily, double scale) {
     QTextCharFormat chr;
     chr.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
     chr.setFontItalic(f.italic);
     chr.setFontUnderline(f.underline);
     chr.setFontStrikeOut(f.strike);
-    chr.setFontPointSize(f.halfPoints / 2.0);
+    chr.setFontPointSize(f.halfPoints / 2.0 * scale);
     if (f.vertical == RtfVertical::Superscript)
         chr.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (f.vertical == RtfVertical::Subscript)
@@ -77,7 +77,7 @@ QTextCharFormat CharFormat(const RtfCharFormat& f, const QString& fixedFamily) {
 
 } // namespace
 
-void FillTextDocument(QTextDocument& document, const RtfDocument& rtf) {
+void FillTextDocument(QTextDocument& document, const RtfDocument& rtf, double textScale) {
     document.clear();
     const QString fixedFamily = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     QTextCursor cursor(&document);
@@ -108,7 +108,7 @@ void FillTextDocument(QTextDocument& document, const RtfDocument& rtf) {
         }
         for (const RtfRun& run : paragraph.runs)
             cursor.insertText(QString::fromUtf8(run.text.data(), qsizetype(run.text.size())),
-                              CharFormat(run.format, fixedFamily));
+                              CharFormat(run.format, fixedFamily, textScale));
     }
 }
 

@@ -1,13 +1,17 @@
 #include "settings/frmHelp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QTextBrowser>
+#include <QWheelEvent>
 
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
@@ -100,6 +104,11 @@ frmHelp::frmHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialo
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, QColor(0x20, 0x20, 0x20));
     rtbHelp_->setPalette(pal);
+    // Zooming goes through our own layout (the runs carry their own sizes).
+    rtbHelp_->installEventFilter(this);
+    rtbHelp_->viewport()->installEventFilter(this);
+    // The keys (Page Down, Home, End) read the help from the first moment.
+    setFocusProxy(rtbHelp_);
 
     // A borderless window has no frame to pull: the corner grip resizes it.
     grip_ = new QSizeGrip(this);
@@ -150,9 +159,56 @@ bool frmHelp::LoadDocument(const QString& path) {
     if (bytes.size() > kMaxHelpFileBytes) return false;
     const std::string_view rtf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!LooksLikeRtf(rtf)) return false;
-    FillTextDocument(*rtbHelp_->document(), ReadRtf(rtf));
+    document_ = ReadRtf(rtf);
+    FillTextDocument(*rtbHelp_->document(), document_, textScale_);
     rtbHelp_->moveCursor(QTextCursor::Start); // open at the top, not where filling ended
     return true;
+}
+
+void frmHelp::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    rtbHelp_->setFocus();
+}
+
+bool frmHelp::eventFilter(QObject* watched, QEvent* event) {
+    constexpr double kStep = 1.15;
+    if (watched == rtbHelp_->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (!wheel->modifiers().testFlag(Qt::ControlModifier)) return false;
+        const int notches = wheel->angleDelta().y() / 120;
+        if (notches != 0) SetTextScale(textScale_ * std::pow(kStep, notches));
+        return true;
+    }
+    if (watched == rtbHelp_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->modifiers().testFlag(Qt::ControlModifier)) return false;
+        switch (key->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            SetTextScale(textScale_ * kStep);
+            return true;
+        case Qt::Key_Minus:
+            SetTextScale(textScale_ / kStep);
+            return true;
+        case Qt::Key_0:
+            SetTextScale(1.0);
+            return true;
+        default:
+            return false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmHelp::SetTextScale(double scale) {
+    scale = std::clamp(scale, 0.5, 3.0);
+    if (scale == textScale_ || document_.paragraphs.empty()) return;
+    // Keep the reading place: the same share of the document stays at the top.
+    QScrollBar* bar = rtbHelp_->verticalScrollBar();
+    const double place = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+    textScale_ = scale;
+    FillTextDocument(*rtbHelp_->document(), document_, textScale_);
+    bar->setValue(qRound(place * bar->maximum()));
 }
 
 void ShowHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialogs,

@@ -4,6 +4,8 @@
 // read again, at every opening; show it with ShowHelp so tests stay headless.
 #include <QDialog>
 
+#include "language/RtfDocument.h"
+
 class QTextBrowser;
 
 namespace sv {
@@ -33,19 +35,28 @@ public:
     QString Title() const;
     // The viewer `rtbHelp`.
     QTextBrowser* rtbHelp() const { return rtbHelp_; }
+    // How much larger than written the text is shown (Ctrl + wheel, Ctrl + "+" / "-" / "0").
+    double TextScale() const { return textScale_; }
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Fills the viewer from the file; false when there is nothing to show.
     bool LoadDocument(const QString& path);
+    // Lays the document out again at `scale` (kept within bounds), at the same reading place.
+    void SetTextScale(double scale);
 
     Panel3D* frame_ = nullptr;
     Panel3D* MeHaut_ = nullptr;
     QWidget* Quitter_ = nullptr;
     QTextBrowser* rtbHelp_ = nullptr;
     QWidget* grip_ = nullptr;
+    // What was read, kept so a zoom lays it out again without reading the file.
+    RtfDocument document_;
+    double textScale_ = 1.0;
 };
 
 // What the Aide button and the notification-area menu's help entry call: runs a new help

@@ -2,6 +2,7 @@
 // the layout of the RTF it reads.
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextList>
+#include <QWheelEvent>
 
 #include "language/RtfReader.h"
 #include "language/UiText.h"
@@ -77,6 +79,45 @@ private slots:
         for (const char* words : {"Règles du jeu", "Très très dur", "Conseiller", "Résoudre",
                                   "zone de notification", "Sudoku.par"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+    }
+
+    void zoomEnlargesTheTextAndTheViewerHasTheKeys() {
+        SettingsStore store(tmp_.filePath("store.ini"));
+        ScriptedDialogs dialogs;
+        frmHelp help(nullptr, store, dialogs, QStringLiteral(SV_SOURCE_DIR "/data"));
+        auto firstSize = [&] {
+            return help.rtbHelp()
+                ->document()
+                ->begin()
+                .begin()
+                .fragment()
+                .charFormat()
+                .fontPointSize();
+        };
+        const double written = firstSize();
+        QVERIFY(written > 0);
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        help.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        QCOMPARE(QApplication::focusWidget(), help.rtbHelp());
+
+        // Ctrl + wheel up two notches: every run grows, not only the list bullets.
+        QWidget* viewport = help.rtbHelp()->viewport();
+        const QPoint middle = viewport->rect().center();
+        QWheelEvent up(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, 240),
+                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &up);
+        QVERIFY(help.TextScale() > 1.2);
+        QCOMPARE(firstSize(), written * help.TextScale());
+        // Ctrl + 0 brings the written size back; the wheel alone only scrolls.
+        QTest::keyClick(help.rtbHelp(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(help.TextScale(), 1.0);
+        QCOMPARE(firstSize(), written);
+        QWheelEvent plain(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &plain);
+        QCOMPARE(help.TextScale(), 1.0);
     }
 
     void badHelpFilesGiveTheMessageAndAnEmptyViewer_data() {
