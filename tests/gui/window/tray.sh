@@ -20,10 +20,15 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-# Polls `condition` (a command) for up to 10 s.
+fail() {
+    echo "FAIL: $*"
+    for log in "$tmp"/*.log; do echo "--- $(basename "$log")"; tail -20 "$log"; done
+    exit 1
+}
+# Polls `condition` (a command) for up to 30 s: a loaded test machine can be slow to start an
+# X client, and only a failure waits that long.
 eventually() {
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+    for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done
     return 1
 }
 
