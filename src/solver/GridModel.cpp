@@ -114,6 +114,11 @@ bool Sudoku::IsSolved() const {
         // N decided cells covering all N symbols hold each symbol exactly once.
         if (row != fullMask_ || column != fullMask_ || block != fullMask_) return false;
     }
+    // A given that earlier givens had already decided is never placed itself, so a grid whose
+    // givens contradict each other can fill up validly around a changed given. That grid is no
+    // solution of the puzzle. Only reached once every unit is complete, so solving pays nothing.
+    for (int i = 1; i <= cellCount_; ++i)
+        if (cellValueLength_[i] == 1 && cand_[i] != SymbolMask(cellValue_[i])) return false;
     return true;
 }
 

@@ -47,7 +47,8 @@ public:
     // character of `grid` (a GridString) that is not "0". Characters past CellCount are ignored.
     void FillFromGridString(std::string_view grid);
     std::string GetGridString() const;
-    // Every cell decided and every row, column and block holding each symbol once.
+    // Every cell decided, every row, column and block holding each symbol once, and every given
+    // (a one-character cell value) holding its own symbol.
     bool IsSolved() const;
     void SaveState();
     void RestoreState();
