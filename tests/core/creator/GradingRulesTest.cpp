@@ -6,9 +6,9 @@
 #include "creator/Grading.h"
 #include "creator/LevelTables.h"
 #include "creator/SeedSolutions.h"
-#include "support/ScriptedRandom.h"
 #include "solver/SolutionCounter.h"
 #include "solver/Symbols.h"
+#include "support/ScriptedRandom.h"
 
 namespace sv {
 namespace {
