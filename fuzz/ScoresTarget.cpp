@@ -1,0 +1,70 @@
+// The score file reader on any bytes: one ranked line per non-blank line of the file, ranks in
+// order, no "#" left, and the timed lines first, fastest first by their real value, however
+// large (checked here with 128-bit arithmetic up to 30 digits of minutes).
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <string_view>
+
+#include "FuzzTarget.h"
+#include "language/TextEncoding.h"
+#include "settings/Scores.h"
+
+namespace {
+
+// Seconds of a line's leading "m...m:ss" time; -1 without one; -2 when it has more than 30
+// digits of minutes (past what is checked here).
+__int128 Seconds(const QString& line) {
+    auto digit = [&](qsizetype k) { return k < line.size() && line[k] >= u'0' && line[k] <= u'9'; };
+    qsizetype i = 0;
+    while (digit(i)) ++i;
+    if (i == 0 || i + 3 > line.size() || line[i] != u':' || !digit(i + 1) || !digit(i + 2))
+        return -1;
+    qsizetype first = 0;
+    while (first < i - 1 && line[first] == u'0') ++first;
+    if (i - first > 30) return -2;
+    __int128 minutes = 0;
+    for (qsizetype k = first; k < i; ++k) minutes = minutes * 10 + (line[k].unicode() - u'0');
+    return minutes * 60 + (line[i + 1].unicode() - u'0') * 10 + (line[i + 2].unicode() - u'0');
+}
+
+} // namespace
+
+int sv::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const QString listed = ListScores(bytes);
+    Require(IsValidUtf8(listed.toUtf8().toStdString()), "the list is text");
+    Require(!listed.contains(u'#'), "every # is spread into spaces");
+
+    // The file's lines, split apart from the reader: CR LF, LF or a lone CR.
+    QString text = QString::fromUtf8(DecodeUtf8OrWindows1252(std::string(bytes)));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    qsizetype nonBlank = 0;
+    for (const QString& line : text.split(u'\n'))
+        if (!line.trimmed().isEmpty()) ++nonBlank;
+
+    QStringList shown = listed.split(QStringLiteral("\r\n"));
+    Require(shown.takeLast().isEmpty(), "the list ends with a line end");
+    Require(shown.size() == nonBlank, "one ranked line per score");
+    __int128 previous = -1;
+    bool untimedSeen = false, hugeSeen = false;
+    for (qsizetype rank = 1; rank <= shown.size(); ++rank) {
+        const QString prefix = QString::number(rank) + (rank < 10 ? ")  " : ") ");
+        const QString& line = shown[rank - 1];
+        Require(line.startsWith(prefix), "ranks count up from 1");
+        const __int128 seconds = Seconds(line.mid(prefix.size()));
+        if (seconds == -1) {
+            untimedSeen = true;
+            continue;
+        }
+        Require(!untimedSeen, "timed lines come first");
+        if (seconds == -2) {
+            hugeSeen = true;
+            continue;
+        }
+        Require(!hugeSeen, "huge times come after the others");
+        Require(seconds >= previous, "fastest first");
+        previous = seconds;
+    }
+    return 0;
+}
