@@ -51,13 +51,17 @@ LanguageError ReferenceRead(std::string text, std::array<std::string, sv::kUiTex
         const std::string_view key = Trim(std::string_view(line).substr(0, separator));
         const std::string_view value = Trim(std::string_view(line).substr(separator + 3));
         if (value.empty()) continue;
-        if (key.empty()) return LanguageError::KeyNotANumber;
+        // A minus sign makes a number too, one below the first text.
+        const bool negative = key.starts_with('-');
+        const std::string_view digits = negative ? key.substr(1) : key;
+        if (digits.empty()) return LanguageError::KeyNotANumber;
         long long number = 0;
-        for (char c : key) {
+        for (char c : digits) {
             if (c < '0' || c > '9') return LanguageError::KeyNotANumber;
             number = number > 1000 ? number : number * 10 + (c - '0');
         }
-        if (number < 1 || number > sv::kUiTextCount) return LanguageError::IndexOutOfRange;
+        if (negative || number < 1 || number > sv::kUiTextCount)
+            return LanguageError::IndexOutOfRange;
         texts[static_cast<size_t>(number - 1)] = std::string(value);
     }
     return LanguageError::None;

@@ -2,6 +2,7 @@
 // order, no "#" left, and the timed lines first, fastest first by their real value, however
 // large (checked here with 128-bit arithmetic up to 30 digits of minutes).
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <string>
 #include <string_view>
@@ -37,7 +38,9 @@ int sv::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
     Require(!listed.contains(u'#'), "every # is spread into spaces");
 
     // The file's lines, split apart from the reader: CR LF, LF or a lone CR.
-    QString text = QString::fromUtf8(DecodeUtf8OrWindows1252(std::string(bytes)));
+    const std::string decoded = DecodeUtf8OrWindows1252(std::string(bytes));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8(QByteArrayView(decoded.data(), static_cast<qsizetype>(decoded.size())));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     qsizetype nonBlank = 0;
     for (const QString& line : text.split(u'\n'))

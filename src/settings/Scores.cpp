@@ -4,6 +4,7 @@
 #include <limits>
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <string>
 
 #include "files/FileLocations.h"
@@ -132,8 +133,13 @@ QString ListScores(std::string_view fileBytes) {
     // every other, line end or not.
     const std::string text = DecodeUtf8OrWindows1252(std::string(fileBytes));
     QStringList lines;
-    for (const std::string_view line : SplitLineTexts(text))
-        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    for (const std::string_view line : SplitLineTexts(text)) {
+        // Each line as it is: a byte-order mark inside the file is a character like any other,
+        // not the start of a new file to skip.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom);
+        lines << utf8(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+    }
     QString listed;
     int rank = 0;
     for (QString line : SortScoreLines(lines)) {
