@@ -67,7 +67,7 @@ bool LoadProgramLanguage(std::ostream& err) {
     }
     const auto result = InitUiTexts(dir);
     if (result.ok()) return true;
-    err << "sv-cli: " << result.Message() << "\n";
+    err << "sv-cli: " << Printable(result.Message()) << "\n";
     return false;
 }
 
