@@ -64,6 +64,23 @@ bool OnlyTheEntryChanged(std::string_view before, std::string_view after, std::s
            is[1].end == "\r\n";
 }
 
+// The file the routines that need one work on: one per process, in memory where there is a
+// memory file system (every write is synced), removed when the process ends.
+class ScratchBook {
+public:
+    static const std::string& Path() {
+        static const ScratchBook book;
+        return book.path_;
+    }
+    ~ScratchBook() { ::unlink(path_.c_str()); }
+
+private:
+    ScratchBook()
+        : path_(std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") +
+                "/sv-fuzz-book-" + std::to_string(::getpid()) + ".par") {}
+    std::string path_;
+};
+
 bool IsGridOf(const std::string& grid, const sv::Sudoku& model) {
     if (static_cast<int>(grid.size()) != model.CellCount()) return false;
     for (char c : grid)
@@ -90,10 +107,7 @@ int sv::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
             "every other line is kept byte for byte");
 
     // The same through the file, and the game's readers on it.
-    // In memory where there is a memory file system: every write is synced to disk.
-    static const std::string path =
-        std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/sv-fuzz-book-" +
-        std::to_string(::getpid()) + ".par";
+    const std::string& path = ScratchBook::Path();
     Require(WriteFileAtomically(path, book), "the book can be set up");
     Require(WriteIniString(path, section, key, value) == 1, "the file takes the entry");
     Require(ReadWholeFile(path) == edited, "the file holds what the text edit gives");
