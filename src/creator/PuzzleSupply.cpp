@@ -4,7 +4,6 @@
 #include "creator/Creator.h"
 #include "creator/Encoding.h"
 #include "creator/LevelTables.h"
-#include "creator/ProfileFile.h"
 #include "creator/PuzzleBook.h"
 #include "files/FileLocations.h"
 #include "host/WindowSeam.h"
