@@ -122,7 +122,8 @@ private:
     void HiddenSubsetsInUnit(const int16_t* cells, bool& result);
 
     std::string MaskToString(Mask m) const;
-    Mask SymbolMask(char c) const;
+    // The one-symbol mask of a character, 0 for a character outside the symbol set.
+    Mask SymbolMask(char c) const { return symbolMaskOf_[static_cast<unsigned char>(c)]; }
     int RowOf(int cell) const { return rowOf_[cell]; }
     int ColumnOf(int cell) const { return columnOf_[cell]; }
     int BlockOf(int cell) const { return blockOf_[cell]; }
@@ -134,6 +135,8 @@ private:
     int cellCount_ = 81;
     Mask fullMask_ = 0x1FF;
     std::string symbolSet_ = "123456789";
+    // By character: its one-symbol mask, so the givens are looked up without a string search.
+    std::array<Mask, 256> symbolMaskOf_{};
     // [kind][unit][position]: kind 0 rows (read transposed for columns), kind 1 blocks.
     std::array<std::array<std::array<int16_t, kMaxGridSize>, kMaxGridSize>, 2> unitCells_{};
     // Column lists, the transpose of kind 0, kept so every unit is a contiguous list.
