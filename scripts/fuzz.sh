@@ -26,6 +26,7 @@ artifacts=build-fuzz/artifacts/$target
 mkdir -p "$corpus" "$artifacts"
 seeds=(tests/fuzz/"$target")
 [ "$target" = rtf ] && seeds+=(data/SudokuVoltaneHelp.rtf)
+[ "$target" = language ] && seeds+=(data/default.lng)
 for s in "${seeds[@]}"; do
     if [ -d "$s" ]; then cp -n "$s"/* "$corpus"/ 2>/dev/null || true
     elif [ -f "$s" ]; then cp -n "$s" "$corpus"/; fi

@@ -19,6 +19,7 @@ int RunCreate(CommandContext& context) {
     Creator& creator = *session.creator;
     creator.InitCreator(ExecutableFolder());
     if (!request.book.empty()) creator.BookPath = request.book;
+    if (!CheckBook("create", creator.BookPath, *context.err)) return 1;
     creator.AutoCreate = autoCreate;
 
     const std::string puzzle = creator.CreatePuzzle(request.level);
@@ -29,7 +30,9 @@ int RunCreate(CommandContext& context) {
         return 1;
     }
     *context.out << JsonObject().Add("puzzle", puzzle).Str() << '\n';
-    return 0;
+    ReportFailedSaves("create", creator.BookPath, creator.FailedSaves, creator.LastSaveFailure,
+                      *context.err);
+    return creator.FailedSaves == 0 ? 0 : 1;
 }
 
 } // namespace sv::cli

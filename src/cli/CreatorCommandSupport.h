@@ -3,6 +3,7 @@
 // messages, and one model, random source and creator set up for a grid size.
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ struct PuzzleRequest {
     // Adds --level (required), --size and --book to `options`.
     Options& AddTo(Options& options);
 };
+
+// The puzzle book must be a regular file (links followed) of sane size, or not exist yet: a
+// folder, a pipe, a device or a huge file is refused before anything reads it. False after
+// saying why on err ("sv-cli <command>: cannot use the puzzle book ...").
+bool CheckBook(const std::string& command, const std::string& book, std::ostream& err);
+
+// Says on err that saves into the book failed, with the system's reason: one line per failed
+// save when count is 1, one line for all of them otherwise.
+void ReportFailedSaves(const std::string& command, const std::string& book, int count,
+                       const FileOutcome& reason, std::ostream& err);
 
 struct CreatorSession {
     // Random numbers from `seed`, or from the clock when there is none; a model of blockSize.

@@ -17,6 +17,8 @@ int RunGenerate(CommandContext& context) {
     Options options("generate");
     request.AddTo(options).Number("--count", 1, 1000000, count).Flag("--stats", stats);
     if (!options.Read(context)) return 2;
+    const bool saving = !request.book.empty();
+    if (saving && !CheckBook("generate", request.book, *context.err)) return 1;
     CreatorSession session(context.seed, request.blockSize);
     Creator& creator = *session.creator;
     creator.BookPath = request.book;
@@ -32,10 +34,6 @@ int RunGenerate(CommandContext& context) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         const int64_t attempts = creator.GenerateCount - attemptsBefore;
         const int64_t gradings = creator.GradingCount - gradingsBefore;
-        if (!request.book.empty()) {
-            std::string stored = puzzle; // SaveToBook leaves its argument encoded
-            creator.SaveToBook(stored);
-        }
         JsonObject line;
         line.Add("puzzle", puzzle).Add("level", static_cast<long long>(request.level));
         if (stats) {
@@ -45,10 +43,17 @@ int RunGenerate(CommandContext& context) {
                 .Add("attempts", static_cast<long long>(attempts))
                 .Add("gradings", static_cast<long long>(gradings));
         }
+        // Printed first: a puzzle the book cannot keep is still the command's answer.
         *context.out << line.Str() << '\n';
         context.out->flush();
+        if (saving) {
+            std::string stored = puzzle; // SaveToBook leaves its argument encoded
+            const BookSave saved = creator.SaveToBook(stored);
+            if (saved.outcome == BookSaveOutcome::Failed)
+                ReportFailedSaves("generate", request.book, 1, saved.file, *context.err);
+        }
     }
-    return 0;
+    return creator.FailedSaves == 0 ? 0 : 1;
 }
 
 } // namespace sv::cli

@@ -2,13 +2,21 @@
 
 #include <cstdio>
 
+#include "language/TextEncoding.h"
+
 namespace sv::cli {
+
+std::string Printable(std::string_view text) {
+    return ReplaceInvalidUtf8(text);
+}
 
 std::string JsonString(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '"';
-    for (const char c : text) {
+    // Whatever a damaged file or an odd argument put in the text, the output stays UTF-8.
+    const std::string valid = ReplaceInvalidUtf8(text);
+    for (const char c : valid) {
         switch (c) {
         case '"':
             out += "\\\"";

@@ -1,10 +1,14 @@
 #pragma once
 // A tiny writer for the one-line JSON objects sv-cli prints. UTF-8 text is written as is;
-// only quotes, backslashes and control characters are escaped.
+// only quotes, backslashes and control characters are escaped, and bytes that are not UTF-8
+// become U+FFFD, so the output is always valid UTF-8.
 #include <string>
 #include <string_view>
 
 namespace sv::cli {
+
+// Text quoted in sv-cli's messages (a path, an argument) as valid UTF-8, whatever its bytes.
+std::string Printable(std::string_view text);
 
 // The text as a JSON string literal, quotes included.
 std::string JsonString(std::string_view text);

@@ -1,5 +1,8 @@
 #include "cli/Options.h"
 
+#include "cli/Json.h"
+
+#include <charconv>
 #include <cstdlib>
 #include <ostream>
 #include <set>
@@ -16,6 +19,14 @@ bool ParseWholeNumber(const std::string& text, int low, int high, int& value) {
 }
 
 } // namespace
+
+std::optional<uint64_t> ParseSeed(std::string_view text) {
+    uint64_t seed = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || status != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return seed;
+}
 
 Options::Options(std::string command) : command_(std::move(command)) {}
 
@@ -87,7 +98,7 @@ bool Options::Read(const CommandContext& context) const {
         }
         const Option* option = Find(args[i]);
         if (!option) {
-            err << prefix << "unknown option " << args[i] << "\n";
+            err << prefix << "unknown option " << Printable(args[i]) << "\n";
             return false;
         }
         const bool isFlag = option->expected.empty();
@@ -97,8 +108,8 @@ bool Options::Read(const CommandContext& context) const {
         }
         const std::string value = isFlag ? std::string() : args[++i];
         if (!option->take(value)) {
-            err << prefix << option->name << " takes " << option->expected << ", not " << value
-                << "\n";
+            err << prefix << option->name << " takes " << option->expected << ", not "
+                << Printable(value) << "\n";
             return false;
         }
         given.insert(option->name);

@@ -2,13 +2,21 @@
 // The options of one sv-cli command, described once and read from its arguments: flags, whole
 // numbers in a range, the grid size and texts. Every command reads its options here, so they
 // all answer a bad option alike.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/Command.h"
 
 namespace sv::cli {
+
+// The --seed value: decimal digits only, 0 to 18446744073709551615. nullopt for anything else
+// (a sign, blanks, letters, a number past the range), which must never be taken silently as
+// some other seed.
+std::optional<uint64_t> ParseSeed(std::string_view text);
 
 class Options {
 public:

@@ -11,6 +11,7 @@
 #include "cli/CreatorCommandSupport.h"
 #include "cli/Json.h"
 #include "cli/Options.h"
+#include "creator/PuzzleBook.h"
 #include "files/FileLocations.h"
 #include "language/UiText.h"
 #include "printing/PageLevels.h"
@@ -91,6 +92,10 @@ int ParseOptions(CommandContext& context, BookOptions& options) {
 int RunPrint(CommandContext& context) {
     BookOptions options;
     if (const int status = ParseOptions(context, options); status != 0) return status;
+    const std::string book =
+        options.book.empty() ? FileLocations::ForProgram(ExecutableFolder()).KeptFile(kBookFileName)
+                             : options.book;
+    if (!CheckBook("print", book, *context.err)) return 1;
 
     // Painting text needs a GUI application; the offscreen platform needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -104,7 +109,7 @@ int RunPrint(CommandContext& context) {
     session.SetBlockSize(options.blockSize);
     Creator& creator = *session.creator;
     creator.InitCreator(ExecutableFolder());
-    if (!options.book.empty()) creator.BookPath = options.book;
+    creator.BookPath = book;
     creator.AutoCreate = options.autoCreate;
 
     PrintJob job(kMakerWebSite);
@@ -121,15 +126,15 @@ int RunPrint(CommandContext& context) {
         out, PdfPageLayout(), [&](Printer& printer) { job.PrintBook(printer, creator, feedback); });
     qInstallMessageHandler(previousHandler);
     if (!error.isEmpty()) {
-        *context.err << "sv-cli print: cannot write " << options.out << ": " << error.toStdString()
-                     << "\n";
+        *context.err << "sv-cli print: cannot write " << Printable(options.out) << ": "
+                     << error.toStdString() << "\n";
         return 1;
     }
     // A level without puzzles prints empty grids, as in the game; say so once per message.
     std::map<std::string, int> said;
     for (const std::string& message : session.seam.messages) ++said[message];
     for (const auto& [message, times] : said)
-        *context.err << "sv-cli print: " << message << " (" << times << "x)\n";
+        *context.err << "sv-cli print: " << Printable(message) << " (" << times << "x)\n";
     *context.out << JsonObject()
                         .Add("out", options.out)
                         .Add("pages", static_cast<long long>(job.PageCount))
@@ -137,7 +142,8 @@ int RunPrint(CommandContext& context) {
                         .Add("pageLevels", job.PageLevels.substr(0, job.PageCount))
                         .Str()
                  << '\n';
-    return 0;
+    ReportFailedSaves("print", book, creator.FailedSaves, creator.LastSaveFailure, *context.err);
+    return creator.FailedSaves == 0 ? 0 : 1;
 }
 
 } // namespace sv::cli

@@ -2,11 +2,14 @@
 // Adding a command: one file with its Run function and one line in kCommands.
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "cli/Command.h"
 #include "cli/CreatorCommands.h"
 #include "cli/FileCommands.h"
+#include "cli/Json.h"
+#include "cli/Options.h"
 #include "cli/PrintCommand.h"
 #include "files/FileLocations.h"
 #include "files/FileSystem.h"
@@ -66,13 +69,16 @@ const Command kCommands[] = {
 // number and description; the run then ends.
 bool LoadProgramLanguage(std::ostream& err) {
     const std::string dir = ExecutableFolder();
-    if (!FileExists(FileLocations::ForProgram(dir).ShippedFile(kLanguageFileName))) {
+    // Only a file that is not there at all leaves the defaults: a folder or a pipe by that name
+    // is a language file that cannot be read, and says so.
+    if (CheckRegularFile(FileLocations::ForProgram(dir).ShippedFile(kLanguageFileName)).status ==
+        FileStatus::Missing) {
         SetDefaultUiTexts();
         return true;
     }
     const auto result = InitUiTexts(dir);
     if (result.ok()) return true;
-    err << "sv-cli: " << result.Message() << "\n";
+    err << "sv-cli: " << Printable(result.Message()) << "\n";
     return false;
 }
 
@@ -89,7 +95,9 @@ void PrintHelp(std::ostream& out) {
            "Commands:\n";
     for (const Command& command : kCommands)
         out << "  " << command.name << ' ' << command.usage << "\n    " << command.help << "\n";
-    out << "\nExit status: 0 all lines processed, 1 some input line was bad, 2 usage error.\n";
+    out << "\nExit status: 0 all went well; 1 some input line was bad, or a file (the language\n"
+           "file, the puzzle book) could not be read or written, which standard error says; 2\n"
+           "usage error.\n";
 }
 
 } // namespace
@@ -107,9 +115,10 @@ int Main(int argc, char** argv) {
             return 0;
         }
         if (arg == "--seed") {
-            char* end = nullptr;
-            if (i + 1 >= argc || (context.seed = std::strtoull(argv[i + 1], &end, 10), *end)) {
-                std::cerr << "sv-cli: --seed needs a whole number\n";
+            context.seed = i + 1 < argc ? ParseSeed(argv[i + 1]) : std::nullopt;
+            if (!context.seed) {
+                std::cerr << "sv-cli: --seed needs a whole number from 0 to "
+                          << std::numeric_limits<uint64_t>::max() << "\n";
                 return 2;
             }
             ++i;
@@ -119,7 +128,8 @@ int Main(int argc, char** argv) {
             for (const Command& candidate : kCommands)
                 if (arg == candidate.name) command = &candidate;
             if (!command) {
-                std::cerr << "sv-cli: unknown command " << arg << " (see sv-cli --help)\n";
+                std::cerr << "sv-cli: unknown command " << Printable(arg)
+                          << " (see sv-cli --help)\n";
                 return 2;
             }
             continue;

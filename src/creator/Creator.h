@@ -8,6 +8,7 @@
 
 #include "creator/LevelTables.h"
 #include "creator/Random.h"
+#include "files/FileSystem.h"
 
 namespace sv {
 
@@ -32,6 +33,18 @@ enum class GradingMode : int {
 
 // The figures behind one grading: rounded average effort A, rounded average pattern score B,
 // and K = A * B / 100.
+// The start of what the player is told, once per run, when a new puzzle cannot be kept in the
+// book; the book's path, the reason and a full stop follow.
+inline constexpr const char* kBookSaveFailedMessage =
+    "Les nouveaux puzzles ne peuvent pas être conservés dans le livre de puzzles ";
+
+// What became of one puzzle handed to SaveToBook.
+enum class BookSaveOutcome { Saved, AlreadyInBook, Failed };
+struct BookSave {
+    BookSaveOutcome outcome = BookSaveOutcome::Saved;
+    FileOutcome file; // why a failed save failed
+};
+
 struct GradeDetails {
     int level = 0;
     int64_t effort = 0;
@@ -53,6 +66,11 @@ public:
     int64_t GradingCount = 0;  // GradePuzzle calls
     int64_t GenerateCount = 0; // GeneratePuzzle calls
 
+    // Saves into the book that failed in this run, and why the last one did (sv-cli reports
+    // them; the game tells the player once, see CreatePuzzle).
+    int FailedSaves = 0;
+    FileOutcome LastSaveFailure;
+
     void InitLevelLabels();
     // Fills the level keys, sets BookPath ("Sudoku.par" beside the program, or the player's own
     // copy when the program's folder is read-only, see FileLocations::KeptFile) and switches
@@ -64,11 +82,14 @@ public:
     std::string ScramblePuzzle(const std::string& puzzle);
 
     std::string GeneratePuzzle(int level);
-    // "" after saying why when no puzzle of that level can be had.
+    // "" after saying why when no puzzle of that level can be had. A generated puzzle that
+    // cannot be saved into the book is handed out all the same; the first time in a run, the
+    // player is told that new puzzles cannot be kept, and why.
     std::string CreatePuzzle(int level);
     // Stores the puzzle under its graded level unless it is already there; leaves the caller's
-    // string encoded.
-    void SaveToBook(std::string& puzzle);
+    // string encoded. The book is read afresh under its lock before the puzzle is added, so
+    // puzzles other programs save meanwhile are kept. Shows nothing when the save fails.
+    BookSave SaveToBook(std::string& puzzle);
     bool PuzzleInBook(const std::string& encoded, int level);
 
     // The book section of a level at the current grid size, e.g. "3Easy".
@@ -78,9 +99,12 @@ public:
     RandomSource& Random() { return random_; }
 
 private:
+    void TellSaveFailureOnce(const FileOutcome& failure);
+
     Sudoku& model_;
     WindowSeam& seam_;
     RandomSource& random_;
+    bool saveFailureTold_ = false;
 };
 
 } // namespace sv

@@ -14,6 +14,14 @@ std::string EncodePuzzle(std::string puzzle, std::string_view symbolSet) {
     return puzzle;
 }
 
+bool IsEncodedPuzzle(std::string_view puzzle, int gridSize) {
+    if (puzzle.size() != static_cast<size_t>(gridSize) * static_cast<size_t>(gridSize))
+        return false;
+    for (char c : puzzle)
+        if (c != 'x' && (c < 'H' || c >= 'H' + gridSize)) return false;
+    return true;
+}
+
 std::string DecodePuzzle(std::string encoded, const std::vector<int>& perm,
                          std::string_view symbolSet) {
     for (char& c : encoded) {

@@ -11,6 +11,10 @@ namespace sv {
 // Encoding an already encoded string changes nothing.
 std::string EncodePuzzle(std::string puzzle, std::string_view symbolSet);
 
+// True when puzzle is a whole encoded grid of that size: gridSize * gridSize characters, each
+// "x" or one of the first gridSize letters from "H". Anything else is no puzzle the book holds.
+bool IsEncodedPuzzle(std::string_view puzzle, int gridSize);
+
 // perm[i] is the 1-based position in symbolSet of the symbol that the letter with code 72 + i
 // becomes; "x" becomes "0".
 std::string DecodePuzzle(std::string encoded, const std::vector<int>& perm,

@@ -1,6 +1,9 @@
 #include "creator/ProfileFile.h"
 
-#include "files/FileSystem.h"
+#include <cerrno>
+
+#include "files/LockedUpdate.h"
+#include "language/TextLines.h"
 #include "language/TrimBlanks.h"
 
 namespace sv {
@@ -24,26 +27,10 @@ struct RawLine {
     std::string end;
 };
 
-std::vector<RawLine> SplitRawLines(const std::string& content) {
+std::vector<RawLine> SplitRawLines(std::string_view content) {
     std::vector<RawLine> lines;
-    size_t start = 0;
-    while (start < content.size()) {
-        size_t lf = content.find('\n', start);
-        RawLine line;
-        if (lf == std::string::npos) {
-            line.text = content.substr(start);
-            start = content.size();
-        } else {
-            line.text = content.substr(start, lf - start);
-            line.end = "\n";
-            start = lf + 1;
-        }
-        if (!line.text.empty() && line.text.back() == '\r') {
-            line.text.pop_back();
-            line.end = "\r" + line.end;
-        }
-        lines.push_back(std::move(line));
-    }
+    for (const TextLine& line : SplitLines(content))
+        lines.push_back({std::string(line.text), std::string(line.end)});
     return lines;
 }
 
@@ -80,12 +67,18 @@ size_t SectionEnd(const std::vector<RawLine>& lines, size_t header) {
 
 } // namespace
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
-    auto content = ReadWholeFile(path);
-    if (!content) return std::nullopt;
+std::vector<std::string> TextLinesOf(std::string_view content) {
     std::vector<std::string> lines;
-    for (auto& line : SplitRawLines(*content)) lines.push_back(std::move(line.text));
+    for (const TextLine& line : SplitLines(content)) lines.emplace_back(line.text);
     return lines;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path,
+                                                      FileOutcome* outcome) {
+    const FileRead read = ReadRegularFile(path);
+    if (outcome) *outcome = read;
+    if (!read.ok()) return std::nullopt;
+    return TextLinesOf(read.content);
 }
 
 std::optional<std::string> ProfileLookup(const std::vector<std::string>& lines,
@@ -114,20 +107,16 @@ std::optional<std::string> ProfileRead(const std::string& path, std::string_view
     return ProfileLookup(*lines, section, key);
 }
 
-bool ProfileWrite(const std::string& path, std::string_view section, std::string_view key,
-                  std::string_view value) {
-    // A line break inside a name or value would split the entry and corrupt the file.
+bool ProfileEntryIsStorable(std::string_view section, std::string_view key,
+                            std::string_view value) {
     for (std::string_view part : {section, key, value})
         if (part.find_first_of("\r\n") != std::string_view::npos) return false;
-    if (key.find('=') != std::string_view::npos || section.find(']') != std::string_view::npos)
-        return false;
+    return key.find('=') == std::string_view::npos && section.find(']') == std::string_view::npos;
+}
 
-    std::vector<RawLine> lines;
-    if (FileExists(path)) {
-        auto content = ReadWholeFile(path);
-        if (!content) return false;
-        lines = SplitRawLines(*content);
-    }
+std::string ProfileEdit(std::string_view content, std::string_view section, std::string_view key,
+                        std::string_view value) {
+    std::vector<RawLine> lines = SplitRawLines(content);
     const std::string entry = std::string(key) + "=" + std::string(value);
     const int header = FindSection(lines, section);
     if (header < 0) {
@@ -156,9 +145,18 @@ bool ProfileWrite(const std::string& path, std::string_view section, std::string
             lines.insert(lines.begin() + insertAt, {entry, std::string(kLineEnd)});
         }
     }
-    std::string content;
-    for (const auto& line : lines) content += line.text + line.end;
-    return WriteFileAtomically(path, content);
+    std::string edited;
+    edited.reserve(content.size() + entry.size() + section.size() + 8);
+    for (const auto& line : lines) edited += line.text + line.end;
+    return edited;
+}
+
+FileOutcome ProfileWrite(const std::string& path, std::string_view section, std::string_view key,
+                         std::string_view value) {
+    if (!ProfileEntryIsStorable(section, key, value)) return {FileStatus::Failed, EINVAL};
+    return UpdateFileLocked(path, [&](const std::optional<std::string>& content) {
+        return std::optional<std::string>(ProfileEdit(content.value_or(""), section, key, value));
+    });
 }
 
 } // namespace sv

@@ -1,15 +1,30 @@
 #include "creator/PuzzleBook.h"
 
+#include <cerrno>
+
 #include "creator/ProfileFile.h"
-#include "files/FileSystem.h"
+#include "files/LockedUpdate.h"
 #include "host/WindowSeam.h"
 #include "language/UiText.h"
 
 namespace sv {
 namespace {
 
+// The reader's buffer holds 256 characters, exactly one encoded 16x16 puzzle.
+constexpr size_t kValueLimit = 256;
+
 void ReportMissingFile(WindowSeam& seam, const std::string& file) {
     seam.ShowMessage(file + " " + UiString(Text::NotFound), UiString(Text::FileNotFound),
+                     MessageIcon::Critical);
+}
+
+// A missing book keeps its old message; a path that is no usable book says why.
+void ReportUnreadableFile(WindowSeam& seam, const std::string& file, const FileOutcome& outcome) {
+    if (outcome.status == FileStatus::Missing) {
+        ReportMissingFile(seam, file);
+        return;
+    }
+    seam.ShowMessage(file + " : " + DescribeInFrench(outcome), kProgramTitle,
                      MessageIcon::Critical);
 }
 
@@ -19,31 +34,31 @@ void ReportMissingSection(WindowSeam& seam, const std::string& section, const ch
                      UiString(Text::SectionNotFound), MessageIcon::Information);
 }
 
+// The book's lines, or nullopt after reporting why the file cannot be read.
+std::optional<std::vector<std::string>> ReadBookLines(WindowSeam& seam, const std::string& file) {
+    FileOutcome outcome;
+    auto lines = ReadTextLines(file, &outcome);
+    if (!lines) ReportUnreadableFile(seam, file, outcome);
+    return lines;
+}
+
+// Index of the section's header line, or -1.
+int HeaderIndex(const std::vector<std::string>& lines, const std::string& section) {
+    const std::string header = "[" + section + "]";
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == header) return static_cast<int>(i);
+    return -1;
+}
+
 // The book's lines, or nullopt after reporting the file (or section) as missing.
 std::optional<std::vector<std::string>> ReadSectionLines(WindowSeam& seam, const std::string& file,
                                                          const std::string& section,
                                                          const char* caller) {
-    if (!FileExists(file)) {
-        ReportMissingFile(seam, file);
-        return std::nullopt;
-    }
-    auto lines = ReadTextLines(file);
-    if (!lines) {
-        ReportMissingFile(seam, file);
-        return std::nullopt;
-    }
-    const std::string header = "[" + section + "]";
-    for (const auto& line : *lines)
-        if (line == header) return lines;
+    auto lines = ReadBookLines(seam, file);
+    if (!lines) return std::nullopt;
+    if (HeaderIndex(*lines, section) >= 0) return lines;
     ReportMissingSection(seam, section, caller);
     return std::nullopt;
-}
-
-size_t HeaderIndex(const std::vector<std::string>& lines, const std::string& section) {
-    const std::string header = "[" + section + "]";
-    size_t i = 0;
-    while (lines[i] != header) ++i;
-    return i;
 }
 
 } // namespace
@@ -58,48 +73,39 @@ bool IsSectionLine(std::string_view line) {
 
 std::string ReadIniString(WindowSeam& seam, const std::string& file, const std::string& section,
                           const std::string& key) {
-    if (!FileExists(file)) {
-        ReportMissingFile(seam, file);
-        return "";
-    }
-    auto value = ProfileRead(file, section, key);
+    auto lines = ReadBookLines(seam, file);
+    if (!lines) return "";
+    auto value = ProfileLookup(*lines, section, key);
     if (!value) return "";
-    // The reader's buffer holds 256 characters, exactly one encoded 16x16 puzzle.
-    if (value->size() > 256) value->resize(256);
+    if (value->size() > kValueLimit) value->resize(kValueLimit);
     return *value;
 }
 
 int WriteIniString(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value) {
-    return ProfileWrite(file, section, key, value) ? 1 : 0;
+    return ProfileWrite(file, section, key, value).ok() ? 1 : 0;
 }
 
 bool SectionExists(WindowSeam& seam, const std::string& file, const std::string& section) {
-    if (!FileExists(file)) {
-        ReportMissingFile(seam, file);
-        return false;
+    auto lines = ReadBookLines(seam, file);
+    return lines && HeaderIndex(*lines, section) >= 0;
+}
+
+int CountKeys(const std::vector<std::string>& lines, const std::string& section) {
+    const int header = HeaderIndex(lines, section);
+    if (header < 0) return 0;
+    int count = 0;
+    for (size_t i = static_cast<size_t>(header) + 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (IsKeyLine(line)) ++count;
+        if (IsSectionLine(line) || i + 1 == lines.size()) break;
     }
-    auto lines = ReadTextLines(file);
-    if (!lines) {
-        ReportMissingFile(seam, file);
-        return false;
-    }
-    const std::string header = "[" + section + "]";
-    for (const auto& line : *lines)
-        if (line == header) return true;
-    return false;
+    return count;
 }
 
 int NumKeys(WindowSeam& seam, const std::string& file, const std::string& section) {
     auto lines = ReadSectionLines(seam, file, section, "NumKeys");
-    if (!lines) return 0;
-    int count = 0;
-    for (size_t i = HeaderIndex(*lines, section) + 1; i < lines->size(); ++i) {
-        const std::string& line = (*lines)[i];
-        if (IsKeyLine(line)) ++count;
-        if (IsSectionLine(line) || i + 1 == lines->size()) break;
-    }
-    return count;
+    return lines ? CountKeys(*lines, section) : 0;
 }
 
 std::string GetKey(WindowSeam& seam, const std::string& file, const std::string& section,
@@ -107,7 +113,7 @@ std::string GetKey(WindowSeam& seam, const std::string& file, const std::string&
     auto lines = ReadSectionLines(seam, file, section, "GetKey");
     if (!lines) return "";
     int number = 0;
-    for (size_t i = HeaderIndex(*lines, section) + 1; i < lines->size(); ++i) {
+    for (size_t i = static_cast<size_t>(HeaderIndex(*lines, section)) + 1; i < lines->size(); ++i) {
         const std::string& line = (*lines)[i];
         if (!IsKeyLine(line)) continue;
         if (number == index) return line.substr(0, line.find('='));
@@ -116,23 +122,50 @@ std::string GetKey(WindowSeam& seam, const std::string& file, const std::string&
     return "";
 }
 
-bool SectionHoldsValue(const std::string& file, const std::string& section, int count,
-                       const std::string& value) {
-    auto lines = ReadTextLines(file);
-    if (!lines) return false;
-    const std::string header = "[" + section + "]";
-    size_t i = 0;
-    while (i < lines->size() && (*lines)[i] != header) ++i;
+bool LinesHoldValue(const std::vector<std::string>& lines, const std::string& section, int count,
+                    const std::string& value) {
+    const int header = HeaderIndex(lines, section);
+    if (header < 0) return false;
     int number = 0;
-    for (++i; i < lines->size() && number < count; ++i) {
-        const std::string& line = (*lines)[i];
+    for (size_t i = static_cast<size_t>(header) + 1; i < lines.size() && number < count; ++i) {
+        const std::string& line = lines[i];
         if (!IsKeyLine(line)) continue;
         ++number;
-        auto found = ProfileLookup(*lines, section, line.substr(0, line.find('=')));
-        if (found && found->size() > 256) found->resize(256);
+        auto found = ProfileLookup(lines, section, line.substr(0, line.find('=')));
+        if (found && found->size() > kValueLimit) found->resize(kValueLimit);
         if (found && *found == value) return true;
     }
     return false;
+}
+
+bool SectionHoldsValue(const std::string& file, const std::string& section, int count,
+                       const std::string& value) {
+    auto lines = ReadTextLines(file);
+    return lines && LinesHoldValue(*lines, section, count, value);
+}
+
+BookAddition AddToSection(const std::string& file, const std::string& section,
+                          const std::string& value, FileOutcome& outcome) {
+    if (!ProfileEntryIsStorable(section, "1", value)) {
+        outcome = {FileStatus::Failed, EINVAL};
+        return BookAddition::Failed;
+    }
+    bool alreadyThere = false;
+    outcome = UpdateFileLocked(
+        file, [&](const std::optional<std::string>& content) -> std::optional<std::string> {
+            const std::string current = content.value_or("");
+            const std::vector<std::string> lines = TextLinesOf(current);
+            const int count = CountKeys(lines, section);
+            alreadyThere = LinesHoldValue(lines, section, count, value);
+            if (alreadyThere) return std::nullopt;
+            // count + 1 is taken when the keys have a gap (say "1", "2", "4"): writing there would
+            // replace a stored puzzle, so take the first number from count + 1 upward that is free.
+            int key = count + 1;
+            while (ProfileLookup(lines, section, std::to_string(key))) ++key;
+            return ProfileEdit(current, section, std::to_string(key), value);
+        });
+    if (!outcome.ok()) return BookAddition::Failed;
+    return alreadyThere ? BookAddition::AlreadyThere : BookAddition::Added;
 }
 
 } // namespace sv

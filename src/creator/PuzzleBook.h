@@ -1,13 +1,18 @@
 #pragma once
 // The puzzle book routines. Every routine takes the file path explicitly (the program always
 // passes BookPath) and reports a missing file or section through the seam, then returns its
-// empty result so the caller can go on.
+// empty result so the caller can go on. A path that is there but is no usable book (a folder,
+// a pipe, a device, a file larger than kMaxTextFileBytes, a file that cannot be read) is
+// reported the same way, with the reason, and never read.
 //
 // NumKeys, GetKey and SectionExists read the file line by line and compare whole lines exactly
 // (case-sensitive, no trimming): the book is written by the program itself, so its own header
 // lines are always exact. ReadIniString and WriteIniString go through the profile layer.
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "files/FileSystem.h"
 
 namespace sv {
 
@@ -35,6 +40,21 @@ bool SectionExists(WindowSeam& seam, const std::string& file, const std::string&
 // checking a new puzzle stays quick as the book grows.
 bool SectionHoldsValue(const std::string& file, const std::string& section, int count,
                        const std::string& value);
+
+// NumKeys and SectionHoldsValue on lines already read, without any message.
+int CountKeys(const std::vector<std::string>& lines, const std::string& section);
+bool LinesHoldValue(const std::vector<std::string>& lines, const std::string& section, int count,
+                    const std::string& value);
+
+// What became of adding a value to the book.
+enum class BookAddition { Added, AlreadyThere, Failed };
+
+// Adds value to the section under the first free key from (number of key lines) + 1 upward,
+// unless the section holds it already. The book is read afresh under its lock and written
+// before the lock is let go, so entries that other programs add meanwhile are neither lost nor
+// given the same key. Nothing is shown; outcome says why a failure failed.
+BookAddition AddToSection(const std::string& file, const std::string& section,
+                          const std::string& value, FileOutcome& outcome);
 
 bool IsKeyLine(std::string_view line);
 bool IsSectionLine(std::string_view line);

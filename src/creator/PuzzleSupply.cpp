@@ -4,7 +4,6 @@
 #include "creator/Creator.h"
 #include "creator/Encoding.h"
 #include "creator/LevelTables.h"
-#include "creator/ProfileFile.h"
 #include "creator/PuzzleBook.h"
 #include "files/FileLocations.h"
 #include "host/WindowSeam.h"
@@ -56,13 +55,15 @@ std::string Creator::CreatePuzzle(int level) {
         do {
             s = GeneratePuzzle(level);
         } while (GradePuzzle(s, GradingMode::TenTrials) != level);
-        SaveToBook(s);
+        const BookSave saved = SaveToBook(s);
+        if (saved.outcome == BookSaveOutcome::Failed) TellSaveFailureOnce(saved.file);
         s = EncodePuzzle(s, model_.SymbolSet());
         LastDraw = {static_cast<int16_t>(level), 0};
     }
-    // A book line that is not a puzzle of this size (hand-edited, damaged) would deal a broken
-    // board; say there is no puzzle instead.
-    if (static_cast<int>(s.size()) != model_.CellCount()) {
+    // A book line that is not a puzzle of this size (hand-edited, damaged: the wrong length, a
+    // letter no symbol stands for, a stray byte) would deal a broken board; say there is no
+    // puzzle instead.
+    if (!IsEncodedPuzzle(s, model_.GridSize())) {
         seam_.ShowMessage(UiString(Text::NoPuzzleForLevel), kProgramTitle,
                           MessageIcon::Information);
         return "";
@@ -81,17 +82,33 @@ std::string Creator::CreatePuzzle(int level) {
     return DecodePuzzle(std::move(s), perm, model_.SymbolSet());
 }
 
-void Creator::SaveToBook(std::string& puzzle) {
+BookSave Creator::SaveToBook(std::string& puzzle) {
     const int level = GradePuzzle(puzzle, GradingMode::TenTrialsWithStatus);
     const std::string section = SectionName(level);
-    const int count = NumKeys(seam_, BookPath, section);
+    NumKeys(seam_, BookPath, section); // says so when the book or the section is missing
     puzzle = EncodePuzzle(puzzle, model_.SymbolSet());
-    if (PuzzleInBook(puzzle, level)) return;
-    // count + 1 is taken when the keys have a gap (say "1", "2", "4"): writing there would
-    // replace a stored puzzle, so take the first number from count + 1 upward that is free.
-    int key = count + 1;
-    while (ProfileRead(BookPath, section, std::to_string(key))) ++key;
-    WriteIniString(BookPath, section, std::to_string(key), puzzle);
+    if (PuzzleInBook(puzzle, level)) return {BookSaveOutcome::AlreadyInBook, {}};
+    // What was read so far may be outdated by another program saving into the same book: the
+    // addition reads it again under the book's lock.
+    FileOutcome outcome;
+    switch (AddToSection(BookPath, section, puzzle, outcome)) {
+    case BookAddition::Added:
+        return {BookSaveOutcome::Saved, {}};
+    case BookAddition::AlreadyThere:
+        return {BookSaveOutcome::AlreadyInBook, {}};
+    case BookAddition::Failed:
+        break;
+    }
+    ++FailedSaves;
+    LastSaveFailure = outcome;
+    return {BookSaveOutcome::Failed, outcome};
+}
+
+void Creator::TellSaveFailureOnce(const FileOutcome& failure) {
+    if (saveFailureTold_) return;
+    saveFailureTold_ = true;
+    seam_.ShowMessage(kBookSaveFailedMessage + BookPath + " : " + DescribeInFrench(failure) + ".",
+                      kProgramTitle, MessageIcon::Exclamation);
 }
 
 bool Creator::PuzzleInBook(const std::string& encoded, int level) {

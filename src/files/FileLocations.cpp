@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "files/FileSystem.h"
+#include "files/LockedUpdate.h"
 
 namespace sv {
 
@@ -62,7 +63,15 @@ std::string FileLocations::KeptFile(std::string_view name) const {
     if (!MakeDirectories(roots_.userDataDir)) return shipped;
     if (FileExists(shipped)) {
         const auto content = ReadWholeFile(shipped);
-        if (!content || !WriteFileAtomically(kept, *content)) return shipped;
+        if (!content) return shipped;
+        // Under the kept file's lock, like every other writer of it: two first starts at once
+        // seed it once, and a puzzle saved meanwhile by another program is never copied over.
+        const FileOutcome seeded = UpdateFileLocked(
+            kept, [&](const std::optional<std::string>& current) -> std::optional<std::string> {
+                if (current && !current->empty()) return std::nullopt;
+                return *content;
+            });
+        if (!seeded.ok()) return shipped;
     }
     // Without a shipped file the program's first write creates the kept one.
     return kept;

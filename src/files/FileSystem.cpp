@@ -1,20 +1,99 @@
 #include "files/FileSystem.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace sv {
+namespace {
+
+FileOutcome Failure(FileStatus status, int error = 0) {
+    return {status, error};
+}
+
+// Closes a descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+std::string SystemReason(int error) {
+    char buffer[256];
+    // The GNU strerror_r returns its text, which may or may not be the buffer.
+    return ::strerror_r(error, buffer, sizeof buffer);
+}
+
+std::string DescribeInEnglish(const FileOutcome& outcome, std::size_t maxBytes) {
+    switch (outcome.status) {
+    case FileStatus::Ok:
+        return "no error";
+    case FileStatus::NotRegular:
+        return "not a regular file";
+    case FileStatus::TooLarge:
+        return "larger than " + std::to_string(maxBytes >> 20) + " MiB";
+    case FileStatus::Missing:
+    case FileStatus::Failed:
+        break;
+    }
+    return SystemReason(outcome.error != 0 ? outcome.error : ENOENT);
+}
+
+std::string DescribeInFrench(const FileOutcome& outcome, std::size_t maxBytes) {
+    switch (outcome.status) {
+    case FileStatus::NotRegular:
+        return "ce n'est pas un fichier ordinaire";
+    case FileStatus::TooLarge:
+        return "il dépasse " + std::to_string(maxBytes >> 20) + " Mio";
+    default:
+        return DescribeInEnglish(outcome, maxBytes);
+    }
+}
 
 bool FileExists(const std::string& path) {
+    return CheckRegularFile(path).ok();
+}
+
+FileOutcome CheckRegularFile(const std::string& path, std::size_t maxBytes) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (::stat(path.c_str(), &info) != 0)
+        return Failure(errno == ENOENT ? FileStatus::Missing : FileStatus::Failed, errno);
+    if (!S_ISREG(info.st_mode)) return Failure(FileStatus::NotRegular);
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) return Failure(FileStatus::TooLarge);
+    return {};
+}
+
+std::string FollowLinks(const std::string& path) {
+    std::string current = path;
+    // As many links as the system itself follows; a longer chain is a loop, and opening the
+    // path then fails with the system's own reason.
+    for (int hop = 0; hop < 40; ++hop) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+        if (length < 0 || static_cast<size_t>(length) == sizeof target) break;
+        const std::string link(target, static_cast<size_t>(length));
+        const auto slash = current.rfind('/');
+        if (link.empty() || link.front() == '/' || slash == std::string::npos)
+            current = link;
+        else
+            current = current.substr(0, slash + 1) + link;
+    }
+    return current;
 }
 
 bool MakeDirectories(const std::string& path) {
@@ -36,53 +115,89 @@ bool DirectoryIsWritable(const std::string& dir) {
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return content.str();
+FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+    FileRead read;
+    // Asked before opening: opening a pipe can block, and opening some devices acts.
+    static_cast<FileOutcome&>(read) = CheckRegularFile(path);
+    if (!read.ok()) return read;
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        static_cast<FileOutcome&>(read) =
+            Failure(errno == ENOENT ? FileStatus::Missing : FileStatus::Failed, errno);
+        return read;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        // Swapped for something else between the question and the opening.
+        static_cast<FileOutcome&>(read) = Failure(FileStatus::NotRegular);
+        return read;
+    }
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+        static_cast<FileOutcome&>(read) = Failure(FileStatus::TooLarge);
+        return read;
+    }
+    read.content.resize(static_cast<size_t>(info.st_size));
+    size_t filled = 0;
+    for (;;) {
+        // A file still growing is read on, but never past the bound.
+        if (filled == read.content.size()) {
+            if (filled > maxBytes) {
+                read.content.clear();
+                static_cast<FileOutcome&>(read) = Failure(FileStatus::TooLarge);
+                return read;
+            }
+            read.content.resize(std::min(maxBytes + 1, filled + 65536));
+        }
+        const ssize_t n =
+            ::read(fd.get(), read.content.data() + filled, read.content.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            read.content.clear();
+            static_cast<FileOutcome&>(read) = Failure(FileStatus::Failed, errno);
+            return read;
+        }
+        if (n == 0) break;
+        filled += static_cast<size_t>(n);
+    }
+    read.content.resize(filled);
+    return read;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view content,
-                         std::string* failureReason) {
-    // The first failure's errno is the reason; cleaning up afterwards must not overwrite it.
-    int error = 0;
-    auto failed = [&error](bool ok) {
-        if (!ok && error == 0) error = errno != 0 ? errno : EIO;
-        return !ok;
-    };
-    std::string temp = path + ".XXXXXX";
-    errno = 0;
-    const int fd = ::mkstemp(temp.data());
-    if (failed(fd >= 0)) {
-        if (failureReason) *failureReason = std::strerror(error);
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    FileRead read = ReadRegularFile(path);
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.content);
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, int* error) {
+    auto fail = [error](int code) {
+        if (error) *error = code;
         return false;
-    }
+    };
+    std::string temp = path + std::string(kTemporarySuffix) + "XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return fail(errno);
     // Keep the file's permissions; mkstemp makes the file private to the user.
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0)
         ::fchmod(fd, info.st_mode & 07777);
     else
         ::fchmod(fd, 0644);
+    int code = 0;
     size_t written = 0;
-    bool ok = true;
-    while (ok && written < content.size()) {
+    while (code == 0 && written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0)
-            ok = !failed(false);
-        else
+        if (n < 0 && errno != EINTR)
+            code = errno;
+        else if (n > 0)
             written += static_cast<size_t>(n);
     }
-    ok = ok && !failed(::fsync(fd) == 0);
-    ok = !failed(::close(fd) == 0) && ok;
-    ok = ok && !failed(::rename(temp.c_str(), path.c_str()) == 0);
-    if (!ok) {
-        ::unlink(temp.c_str());
-        if (failureReason) *failureReason = std::strerror(error);
-    }
-    return ok;
+    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    if (::close(fd) != 0 && code == 0) code = errno;
+    if (code == 0 && ::rename(temp.c_str(), path.c_str()) != 0) code = errno;
+    if (code == 0) return true;
+    ::unlink(temp.c_str());
+    return fail(code);
 }
 
 } // namespace sv

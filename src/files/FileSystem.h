@@ -1,14 +1,65 @@
 #pragma once
-// The few file-system calls the core makes, in one place: whole-file reads, writes that never
-// leave a half-written file, and the questions asked before writing.
+// The few file-system calls the core makes, in one place: whole-file reads that never block or
+// run away, writes that never leave a half-written file, and the questions asked before
+// writing.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace sv {
 
-// True for an existing regular file.
+// The largest text file the program reads whole (puzzle book, language file, score files).
+// Far above anything the program writes, far below what would exhaust memory.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
+
+// A writer's temporary file is the target's name, this suffix and six random characters. The
+// suffix is ours alone, so what a killed writer left can be told from the player's own files.
+inline constexpr std::string_view kTemporarySuffix = ".sv-tmp-";
+
+// What became of a read or a write.
+enum class FileStatus {
+    Ok,
+    Missing,    // nothing by that name (reads only: a write creates the file)
+    NotRegular, // a folder, pipe, device or socket: never read, never replaced
+    TooLarge,   // larger than the bound of the read
+    Failed,     // the system refused; `error` says why
+};
+
+struct FileOutcome {
+    FileStatus status = FileStatus::Ok;
+    int error = 0; // the errno of a Failed (or Missing) outcome
+    bool ok() const { return status == FileStatus::Ok; }
+};
+
+struct FileRead : FileOutcome {
+    std::string content;
+};
+
+// The system's wording of an errno value.
+std::string SystemReason(int error);
+
+// The outcome in plain English for command-line messages: "not a regular file", "larger than
+// 64 MiB", or the system's reason.
+std::string DescribeInEnglish(const FileOutcome& outcome, std::size_t maxBytes = kMaxTextFileBytes);
+
+// The same in the player's words: "ce n'est pas un fichier ordinaire", "il dépasse 64 Mio", or
+// the system's reason (in the system's language).
+std::string DescribeInFrench(const FileOutcome& outcome, std::size_t maxBytes = kMaxTextFileBytes);
+
+// True for an existing regular file (symbolic links followed).
 bool FileExists(const std::string& path);
+
+// What is at path, symbolic links followed: Ok for a regular file of at most maxBytes,
+// TooLarge for a larger one, Missing for nothing, NotRegular for anything else, Failed when the
+// system cannot tell (a folder without access). Nothing is opened.
+FileOutcome CheckRegularFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
+
+// The path with its symbolic links followed as far as they go, so that a write replaces the
+// file a link points to, in that file's own folder, and not the link. A missing target is
+// still followed to; a path that is no link comes back as it is.
+std::string FollowLinks(const std::string& path);
 
 // Creates the folder and every missing folder above it; true when the folder exists afterwards.
 bool MakeDirectories(const std::string& path);
@@ -17,15 +68,18 @@ bool MakeDirectories(const std::string& path);
 // and permissions are both caught, whoever runs the program).
 bool DirectoryIsWritable(const std::string& dir);
 
-// The file's bytes, or nullopt when it cannot be read.
+// Reads a regular file whole (symbolic links followed). A pipe, a device or a folder is refused
+// before anything is read, so nothing blocks or reads without end; a file larger than maxBytes
+// is refused without being read.
+FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
+
+// ReadRegularFile's content, or nullopt whatever went wrong.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes the whole content to path through a temporary file in the same folder and a rename,
 // so readers see either the old or the new file, never a mix, even after a crash or a full
 // disk. An existing file keeps its permissions. False when the file could not be written (the
-// old one is then untouched); `failureReason`, when given, then receives the system's reason
-// ("No space left on device").
-bool WriteFileAtomically(const std::string& path, std::string_view content,
-                         std::string* failureReason = nullptr);
+// old one is then untouched); error, when given, receives the system's errno.
+bool WriteFileAtomically(const std::string& path, std::string_view content, int* error = nullptr);
 
 } // namespace sv

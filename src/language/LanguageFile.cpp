@@ -1,12 +1,12 @@
 #include "language/LanguageFile.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "files/FileLocations.h"
+#include "files/FileSystem.h"
 #include "language/TextEncoding.h"
+#include "language/TextLines.h"
 #include "language/TrimBlanks.h"
 #include "language/UiText.h"
 
@@ -30,28 +30,30 @@ std::string LanguageLoadResult::Message() const {
 }
 
 LanguageLoadResult LoadLanguageFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Failure(LanguageError::CannotOpen, path, 0, "Fichier de langue illisible");
-    std::ostringstream raw;
-    raw << in.rdbuf();
-    const std::string content = DecodeUtf8OrWindows1252(raw.str());
+    // Only a regular file is read: a folder or a pipe by that name is as unreadable as a file
+    // without permission, and a huge file is not read into memory at all.
+    const FileRead read = ReadRegularFile(path);
+    if (!read.ok())
+        return Failure(LanguageError::CannotOpen, path, 0,
+                       "Fichier de langue illisible : " + DescribeInFrench(read));
+    return ApplyLanguageText(read.content, path);
+}
+
+LanguageLoadResult ApplyLanguageText(std::string_view bytes, const std::string& path) {
+    const std::string content = DecodeUtf8OrWindows1252(std::string(bytes));
 
     // Apply to a copy so a bad line leaves the table untouched.
     auto texts = UiText;
-    std::istringstream lines(content);
-    std::string line;
     int lineNumber = 0;
-    while (std::getline(lines, line)) {
+    for (const std::string_view line : SplitLineTexts(content)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string_view view = line;
-        if (TrimBlanks(view).empty()) continue;
-        const auto separator = view.find(kSeparator);
+        if (TrimBlanks(line).empty()) continue;
+        const auto separator = line.find(kSeparator);
         if (separator == std::string_view::npos)
             return Failure(LanguageError::MissingSeparator, path, lineNumber,
                            "Séparateur \"#:#\" absent");
-        const std::string_view key = TrimBlanks(view.substr(0, separator));
-        const std::string_view text = TrimBlanks(view.substr(separator + kSeparator.size()));
+        const std::string_view key = TrimBlanks(line.substr(0, separator));
+        const std::string_view text = TrimBlanks(line.substr(separator + kSeparator.size()));
         if (text.empty()) continue;
         int number = 0;
         const auto [end, status] = std::from_chars(key.data(), key.data() + key.size(), number);

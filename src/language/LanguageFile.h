@@ -5,6 +5,7 @@
 // the caller shows the error's number and description (the window through its seam, sv-cli on
 // standard error) and exits.
 #include <string>
+#include <string_view>
 
 namespace sv {
 
@@ -37,5 +38,8 @@ LanguageLoadResult InitUiTexts(const std::string& programDir);
 // mark) or Windows-1252 (see TextEncoding.h). On an error UiText is left exactly as it was,
 // nothing half applied.
 LanguageLoadResult LoadLanguageFile(const std::string& path);
+
+// The same on the file's bytes, already read; path names the file in error descriptions.
+LanguageLoadResult ApplyLanguageText(std::string_view bytes, const std::string& path);
 
 } // namespace sv

@@ -9,7 +9,11 @@
 
 namespace sv {
 
-bool IsValidUtf8(const std::string& bytes);
+bool IsValidUtf8(std::string_view bytes);
+
+// The bytes with every one that is not part of a valid UTF-8 sequence replaced by U+FFFD, for
+// output that must be UTF-8 whatever it quotes (a file name, a damaged file's text).
+std::string ReplaceInvalidUtf8(std::string_view bytes);
 
 // Windows-1252 bytes as UTF-8.
 std::string Windows1252ToUtf8(const std::string& bytes);

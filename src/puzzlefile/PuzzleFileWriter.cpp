@@ -1,5 +1,7 @@
 // Writing single-puzzle files: the two lines in the encoding older copies of the program read,
 // through a temporary file so the target is never left half written.
+#include <cstring>
+
 #include "files/FileSystem.h"
 #include "language/TextEncoding.h"
 #include "puzzlefile/PuzzleFile.h"
@@ -24,7 +26,10 @@ std::string PuzzleFileBytes(std::string_view grid, std::string_view levelLine) {
 
 bool WritePuzzleFile(const std::string& path, std::string_view grid, std::string_view levelLine,
                      std::string& failureReason) {
-    return WriteFileAtomically(path, PuzzleFileBytes(grid, levelLine), &failureReason);
+    int error = 0;
+    if (WriteFileAtomically(path, PuzzleFileBytes(grid, levelLine), &error)) return true;
+    failureReason = std::strerror(error);
+    return false;
 }
 
 } // namespace sv

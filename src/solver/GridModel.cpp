@@ -25,6 +25,10 @@ void Sudoku::SetupGeometry() {
     cellCount_ = gridSize_ * gridSize_;
     fullMask_ = static_cast<Mask>((1u << gridSize_) - 1);
     symbolSet_.assign(kAllSymbols.substr(0, static_cast<size_t>(gridSize_)));
+    symbolMaskOf_.fill(0);
+    for (int s = 0; s < gridSize_; ++s)
+        symbolMaskOf_[static_cast<unsigned char>(symbolSet_[static_cast<size_t>(s)])] =
+            static_cast<Mask>(1u << s);
 
     const int n = gridSize_, b = blockSize_;
     for (int r = 0; r < n; ++r)
@@ -114,6 +118,12 @@ bool Sudoku::IsSolved() const {
         // N decided cells covering all N symbols hold each symbol exactly once.
         if (row != fullMask_ || column != fullMask_ || block != fullMask_) return false;
     }
+    // A given that earlier givens had already decided is never placed itself, so a grid whose
+    // givens contradict each other can fill up validly around a changed given. That grid is no
+    // solution of the puzzle. Only reached once every unit is complete, and a table lookup per
+    // given, so solving pays next to nothing.
+    for (int i = 1; i <= cellCount_; ++i)
+        if (cellValueLength_[i] == 1 && cand_[i] != SymbolMask(cellValue_[i])) return false;
     return true;
 }
 
@@ -143,11 +153,6 @@ std::string Sudoku::MaskToString(Mask m) const {
     for (int b = 0; b < gridSize_; ++b)
         if (m & (1u << b)) s += symbolSet_[static_cast<size_t>(b)];
     return s;
-}
-
-Sudoku::Mask Sudoku::SymbolMask(char c) const {
-    const auto p = symbolSet_.find(c);
-    return p == std::string::npos ? 0 : static_cast<Mask>(1u << p);
 }
 
 } // namespace sv

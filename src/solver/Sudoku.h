@@ -56,7 +56,8 @@ public:
     // character of `grid` (a GridString) that is not "0". Characters past CellCount are ignored.
     void FillFromGridString(std::string_view grid);
     std::string GetGridString() const;
-    // Every cell decided and every row, column and block holding each symbol once.
+    // Every cell decided, every row, column and block holding each symbol once, and every given
+    // (a one-character cell value) holding its own symbol.
     bool IsSolved() const;
     void SaveState();
     void RestoreState();
@@ -133,7 +134,8 @@ private:
     void HiddenSubsetsInUnit(const int16_t* cells, bool& result);
 
     std::string MaskToString(Mask m) const;
-    Mask SymbolMask(char c) const;
+    // The one-symbol mask of a character, 0 for a character outside the symbol set.
+    Mask SymbolMask(char c) const { return symbolMaskOf_[static_cast<unsigned char>(c)]; }
     int RowOf(int cell) const { return rowOf_[cell]; }
     int ColumnOf(int cell) const { return columnOf_[cell]; }
     int BlockOf(int cell) const { return blockOf_[cell]; }
@@ -145,6 +147,8 @@ private:
     int cellCount_ = 81;
     Mask fullMask_ = 0x1FF;
     std::string symbolSet_ = "123456789";
+    // By character: its one-symbol mask, so the givens are looked up without a string search.
+    std::array<Mask, 256> symbolMaskOf_{};
     // [kind][unit][position]: kind 0 rows (read transposed for columns), kind 1 blocks.
     std::array<std::array<std::array<int16_t, kMaxGridSize>, kMaxGridSize>, 2> unitCells_{};
     // Column lists, the transpose of kind 0, kept so every unit is a contiguous list.

@@ -1,11 +1,14 @@
 // sv-cli grade, generate and create on string streams: the output other tools parse.
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "cli/CreatorCommands.h"
+#include "cli/Json.h"
 #include "creator/SeedSolutions.h"
 #include "solver/SolutionCounter.h"
 #include "support/CommandRun.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 namespace sv {
@@ -107,6 +110,71 @@ TEST(CliLevels, ListsKeysAndLabelsInOrder) {
     EXPECT_EQ(run.lines[0], R"({"level": 0, "key": "Easy", "label": "Facile"})");
     EXPECT_EQ(run.lines[6], R"({"level": 6, "key": "Hardest", "label": "Très très dur"})");
     EXPECT_EQ(Seeded(cli::RunLevels, {"--size", "9"}).status, 2);
+}
+
+// A book path that names no regular file is refused before anything reads or replaces it.
+TEST(CliBook, APathThatIsNoBookIsRefusedUntouched) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.File("folder"));
+    ASSERT_TRUE(test::MakePipe(dir.File("pipe")));
+    for (const char* name : {"folder", "pipe"}) {
+        const std::string path = dir.File(name);
+        for (auto command : {cli::RunGenerate, cli::RunCreate}) {
+            const auto run = Seeded(command, {"--level", "0", "--book", path});
+            EXPECT_EQ(run.status, 1) << name;
+            EXPECT_TRUE(run.lines.empty()) << name;
+            EXPECT_NE(
+                run.errors.find(": cannot use the puzzle book " + path + ": not a regular file\n"),
+                std::string::npos)
+                << run.errors;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.File("pipe")));
+}
+
+// Every failed save is reported with the system's reason and the run ends with status 1; the
+// puzzles are printed all the same.
+TEST(CliBook, FailedSavesAreReportedAndEndWithStatusOne) {
+    test::TempDir dir;
+    const std::string book = dir.File("missing/book.par"); // a folder that is not there
+    const auto generated =
+        Seeded(cli::RunGenerate, {"--level", "0", "--count", "2", "--book", book});
+    EXPECT_EQ(generated.status, 1);
+    EXPECT_EQ(generated.lines.size(), 2u);
+    const std::string line = "sv-cli generate: cannot save the puzzle into the puzzle book " +
+                             book + ": No such file or directory\n";
+    EXPECT_EQ(generated.errors, line + line);
+
+    const auto created = Seeded(cli::RunCreate, {"--level", "0", "--book", book, "--auto-create"});
+    EXPECT_EQ(created.status, 1);
+    EXPECT_EQ(CountSolutions(PuzzleOf(created.lines.at(0)), 3), 1);
+    EXPECT_NE(created.errors.find("sv-cli create: cannot save the puzzle into the puzzle book " +
+                                  book + ": No such file or directory\n"),
+              std::string::npos)
+        << created.errors;
+}
+
+// A book entry with a stray byte is no puzzle, and what sv-cli prints stays UTF-8.
+TEST(CliBook, DamagedEntriesAreRefusedAndOutputStaysUtf8) {
+    test::TempDir dir;
+    const std::string book = dir.File("book.par");
+    test::WriteFile(book, "[3Easy]\r\n1=HIJ\xE0" + std::string(77, 'x') + "\r\n");
+    const auto run = Seeded(cli::RunCreate, {"--level", "0", "--book", book});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.lines.at(0), R"({"error": "Il n'existe pas de puzzle pour ce niveau"})");
+    EXPECT_EQ(cli::JsonString("a\xE0"), "\"a\xEF\xBF\xBD\"");
+}
+
+// Writes through a link go to the file it points to; the link stays a link.
+TEST(CliBook, ALinkedBookIsWrittenInItsTargetsFolder) {
+    test::TempDir links, books;
+    test::WriteFile(books.File("Sudoku.par"), "[3Mild]\r\n");
+    std::filesystem::create_symlink(books.File("Sudoku.par"), links.File("Sudoku.par"));
+    const auto run = Seeded(cli::RunGenerate, {"--level", "0", "--book", links.File("Sudoku.par")});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(std::filesystem::is_symlink(links.File("Sudoku.par")));
+    EXPECT_NE(test::ReadFile(books.File("Sudoku.par")).find("1="), std::string::npos);
 }
 
 } // namespace

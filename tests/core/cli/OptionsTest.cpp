@@ -69,12 +69,24 @@ TEST(Options, RefusesBadOptionsWithAMessage) {
         {{"--level", "1", "--book"}, "sv-cli generate: --book needs a text\n"},
         {{"--level", "1", "--fast"}, "sv-cli generate: unknown option --fast\n"},
         {{"1"}, "sv-cli generate: unknown option 1\n"},
+        {{"--level", "\xE9"}, // quoted as UTF-8, whatever the argument's bytes
+         "sv-cli generate: --level takes a whole number from 0 to 6, not \xEF\xBF\xBD\n"},
     };
     for (const auto& c : cases) {
         const Parsed p = Parse(c.args);
         EXPECT_FALSE(p.ok) << c.message;
         EXPECT_EQ(p.error, c.message);
     }
+}
+
+// A seed that is not a number in range must not be taken as some other seed: "-1" would wrap
+// to the largest one, 26 digits would be clamped to it.
+TEST(Options, SeedIsADecimalNumberInItsRange) {
+    EXPECT_EQ(ParseSeed("0"), 0u);
+    EXPECT_EQ(ParseSeed("18446744073709551615"), 18446744073709551615u);
+    for (const char* bad :
+         {"-1", "18446744073709551616", "12345678901234567890123456", "", " 5", "+5", "5x", "0x10"})
+        EXPECT_EQ(ParseSeed(bad), std::nullopt) << bad;
 }
 
 } // namespace

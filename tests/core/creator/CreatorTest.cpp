@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "creator/Creator.h"
 #include "creator/Encoding.h"
@@ -244,6 +246,74 @@ TEST_F(CreatorTest, AutoCreateFillsAMissingBook) {
         if (SectionExists(seam, creator.BookPath, creator.SectionName(level)))
             entries += Keys(creator.SectionName(level));
     EXPECT_EQ(entries, 1);
+}
+
+// An entry with a character no symbol stands for is as unusable as one of the wrong length: it
+// would deal letters or stray bytes onto the board.
+TEST_F(CreatorTest, DamagedEntriesAreNotDealt) {
+    struct Case {
+        const char* what;
+        char bad;
+    };
+    const Case cases[] = {{"letter of 16x16 only", 'Q'}, {"letter past the code", 'Z'},
+                          {"plain symbol", '5'},         {"small letter", 'h'},
+                          {"8-bit byte", '\xE0'},        {"blank", ' '}};
+    for (const Case& c : cases) {
+        std::string entry = stored;
+        entry[40] = c.bad;
+        WriteFile(creator.BookPath, "[3Easy]\r\n1=" + entry + "\r\n");
+        seam.messages.clear();
+        EXPECT_EQ(creator.CreatePuzzle(0), "") << c.what;
+        ASSERT_EQ(seam.messages.size(), 1u) << c.what;
+        EXPECT_EQ(seam.messages[0].text, UiString(Text::NoPuzzleForLevel)) << c.what;
+    }
+}
+
+// A new puzzle that cannot be kept is dealt all the same; the player hears of it once a run.
+TEST_F(CreatorTest, AFailedSaveStillDealsThePuzzleAndSaysSoOnce) {
+    WriteFile(dir.File("plainfile"), "x");
+    creator.BookPath = dir.File("plainfile/Sudoku.par"); // no one can write below a plain file
+    creator.AutoCreate = true;
+    for (int request = 0; request < 2; ++request)
+        EXPECT_EQ(CountSolutions(creator.CreatePuzzle(request), 3), 1);
+    EXPECT_EQ(creator.FailedSaves, 2);
+    EXPECT_EQ(creator.LastSaveFailure.error, ENOTDIR);
+    int told = 0;
+    for (const auto& message : seam.messages)
+        if (message.text.starts_with(kBookSaveFailedMessage)) {
+            ++told;
+            EXPECT_EQ(message.text,
+                      kBookSaveFailedMessage + creator.BookPath + " : Not a directory.");
+            EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+        }
+    EXPECT_EQ(told, 1);
+}
+
+// Two programs saving into one book at once: each reads the book afresh under its lock, so no
+// puzzle takes another's key and none is lost.
+TEST_F(CreatorTest, ConcurrentSavesKeepEveryPuzzle) {
+    constexpr int kWriters = 2, kPuzzles = 8;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int n = 0; n < kPuzzles; ++n) {
+                // A full grid grades as "Facile"; each writer saves relabellings of its own.
+                std::string grid(kSeedSolutions9[w * kPuzzles + n < 10 ? w * kPuzzles + n : n]);
+                for (char& c : grid) c = static_cast<char>('1' + (c - '1' + w) % 9);
+                if (creator.SaveToBook(grid).outcome != BookSaveOutcome::Saved) ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(Keys("3Easy"), kWriters * kPuzzles);
 }
 
 } // namespace

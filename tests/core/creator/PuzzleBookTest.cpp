@@ -1,10 +1,13 @@
 // The book routines' line rules and messages, and the profile layer's write rules.
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "creator/ProfileFile.h"
 #include "creator/PuzzleBook.h"
 #include "language/UiText.h"
 #include "support/RecordingSeam.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 
 namespace sv {
@@ -144,6 +147,62 @@ TEST_F(PuzzleBookTest, FailedWriteLeavesTheBookAndNoTemporaryFile) {
     int files = 0;
     for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir.Path())) ++files;
     EXPECT_EQ(files, 1);
+}
+
+// Writer and reader take a lone CR for a line end alike: entries written after a header that
+// ends in one are found again, not glued to it.
+TEST_F(PuzzleBookTest, ALoneCrEndsALineForTheWriterAndTheReaderAlike) {
+    WriteFile(book, "[3Easy]\r");
+    ASSERT_EQ(WriteIniString(book, "3Easy", "1", "AAA"), 1);
+    EXPECT_EQ(ReadFile(book), "[3Easy]\r1=AAA\r\n");
+    EXPECT_EQ(NumKeys(seam, book, "3Easy"), 1);
+    EXPECT_EQ(GetKey(seam, book, "3Easy", 0), "1");
+    EXPECT_EQ(ReadIniString(seam, book, "3Easy", "1"), "AAA");
+    EXPECT_EQ(seam.messagesShown, 0);
+}
+
+// A book path that names no regular file is never read or replaced: each read says why.
+TEST_F(PuzzleBookTest, APathThatIsNoBookIsRefusedWithItsReason) {
+    std::filesystem::create_directory(dir.File("folder"));
+    ASSERT_TRUE(test::MakePipe(dir.File("pipe")));
+    // A sparse file one byte past the bound: nothing of it is read.
+    WriteFile(dir.File("huge"), "");
+    ASSERT_EQ(::truncate(dir.File("huge").c_str(), (64 << 20) + 1), 0);
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    std::vector<Case> cases = {{"folder", "ce n'est pas un fichier ordinaire"},
+                               {"pipe", "ce n'est pas un fichier ordinaire"},
+                               {"huge", "il dépasse 64 Mio"}};
+    if (test::MakeDeviceNode(dir.File("device")))
+        cases.push_back({"device", "ce n'est pas un fichier ordinaire"});
+    for (const Case& c : cases) {
+        const std::string path = dir.File(c.name);
+        seam.messages.clear();
+        EXPECT_EQ(NumKeys(seam, path, "3Easy"), 0) << c.name;
+        EXPECT_EQ(ReadIniString(seam, path, "3Easy", "1"), "") << c.name;
+        ASSERT_EQ(seam.messages.size(), 2u) << c.name;
+        EXPECT_EQ(seam.messages[0].text, path + " : " + c.reason);
+        EXPECT_EQ(seam.messages[0].title, "Sudoku Voltane");
+        EXPECT_EQ(seam.messages[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(WriteIniString(path, "3Easy", "1", "AAA"), 0) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.File("pipe")));
+    EXPECT_EQ(std::filesystem::file_size(dir.File("huge")), (64u << 20) + 1);
+}
+
+TEST_F(PuzzleBookTest, AdditionTakesTheFirstFreeKeyOrFindsTheValueThere) {
+    WriteFile(book, "[3Easy]\r\n1=AAA\r\n3=CCC\r\n[3Mild]\r\n1=DDD\r\n");
+    FileOutcome outcome;
+    EXPECT_EQ(AddToSection(book, "3Easy", "EEE", outcome), BookAddition::Added);
+    EXPECT_EQ(AddToSection(book, "3Easy", "CCC", outcome), BookAddition::AlreadyThere);
+    EXPECT_EQ(AddToSection(book, "4Easy", "FFF", outcome), BookAddition::Added);
+    EXPECT_EQ(ReadFile(book), "[3Easy]\r\n1=AAA\r\n3=CCC\r\n4=EEE\r\n[3Mild]\r\n1=DDD\r\n"
+                              "[4Easy]\r\n1=FFF\r\n");
+    EXPECT_EQ(AddToSection(dir.File("plain/book"), "3Easy", "AAA", outcome), BookAddition::Failed);
+    EXPECT_EQ(outcome.status, FileStatus::Failed);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "language/LanguageFile.h"
 #include "language/UiText.h"
@@ -41,6 +42,7 @@ TEST_F(LanguageFileTest, LineRules) {
         {"\r\n   \r\n42#:#Trop dur\r\n42#:#Bien trop dur\r\n", 41, "Bien trop dur"},
         {"101#:#Dernier\n", 100, "Dernier"},
         {"41#:#Try again with the option", 40, "Try again with the option"},
+        {"9#:#Rien\r10#:#Aussi rien\r", 9, "Aussi rien"}, // a lone CR ends a line too
     };
     for (const auto& c : cases) {
         const auto result = Load(c.content);
@@ -94,6 +96,19 @@ TEST_F(LanguageFileTest, BadFilesEndStartUpWithNumberAndDescription) {
         EXPECT_EQ(UiText[1], DefaultUiText(1));
     }
     std::filesystem::remove(dir / kLanguageFileName);
+    EXPECT_EQ(InitUiTexts(dir.string()).error, LanguageError::CannotOpen);
+}
+
+// A folder or a pipe by the file's name is a language file that cannot be read: it ends
+// start-up like a missing file, instead of leaving the defaults silently or blocking.
+TEST_F(LanguageFileTest, AFolderOrAPipeByThatNameCannotBeRead) {
+    const std::string path = (dir / kLanguageFileName).string();
+    std::filesystem::create_directory(path);
+    const auto folder = InitUiTexts(dir.string());
+    EXPECT_EQ(folder.error, LanguageError::CannotOpen);
+    EXPECT_NE(folder.description.find("ce n'est pas un fichier ordinaire"), std::string::npos);
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
     EXPECT_EQ(InitUiTexts(dir.string()).error, LanguageError::CannotOpen);
 }
 

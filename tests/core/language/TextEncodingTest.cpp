@@ -39,5 +39,23 @@ TEST(TextEncoding, Windows1252BackFromUtf8) {
     EXPECT_EQ(Utf8ToWindows1252("Tr\xE8s"), std::nullopt);
 }
 
+TEST(TextEncoding, InvalidBytesBecomeReplacementCharacters) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"valid kept", "Tr\xC3\xA8s \xF0\x9F\x98\x80", "Très 😀"},
+        {"lone high byte", "Zo\xE9", "Zo\uFFFD"},
+        {"cut short", "a\xE2\x82", "a\uFFFD\uFFFD"},
+        {"surrogate half", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReplaceInvalidUtf8(c.bytes), c.text) << c.name;
+        EXPECT_TRUE(IsValidUtf8(ReplaceInvalidUtf8(c.bytes))) << c.name;
+    }
+}
+
 } // namespace
 } // namespace sv

@@ -95,6 +95,13 @@ TEST(IsSolved, RequiresRowsColumnsAndBlocks) {
     EXPECT_FALSE(s.IsSolved());
     s.SetCandidates(40, "");
     EXPECT_FALSE(s.IsSolved());
+
+    // A valid grid that does not keep a given is no solution of its puzzle.
+    FillCandidates(s, valid);
+    s.SetCell(1, "1");
+    EXPECT_TRUE(s.IsSolved());
+    s.SetCell(1, "2");
+    EXPECT_FALSE(s.IsSolved());
 }
 
 TEST(GridModel, RestoreStateBringsBackCandidatesAndScoreButNotTheTrail) {

@@ -73,6 +73,8 @@ bool LiteralSolver::IsSolved() {
                     return false;
                 }
         }
+    for (int i = 1; i <= count; ++i)
+        if (values[i].size() == 1 && cand[i] != values[i]) return false;
     return true;
 }
 

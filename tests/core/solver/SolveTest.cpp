@@ -6,6 +6,7 @@
 
 #include "creator/SeedSolutions.h"
 #include "LiteralSolver.h"
+#include "solver/SolutionCounter.h"
 #include "SolverTestSupport.h"
 
 namespace {
@@ -106,6 +107,36 @@ TEST(Solve, CompleteGridIsSolvedByPlacingTheGivens) {
     EXPECT_TRUE(s.Solve(false));
     EXPECT_EQ(s.MethodTrail(), "1");
     EXPECT_EQ(s.CurrentMethod(), sv::Technique::None);
+}
+
+// Givens that earlier givens have already decided are skipped by the propagation, so each of
+// these fills up into a valid grid with one given overwritten. None has a solution.
+TEST(Solve, GridThatChangesAGivenIsNotSolved) {
+    struct Case {
+        const char* what;
+        const char* puzzle;
+        bool guessing;
+    };
+    const Case cases[] = {
+        {"9x9, no duplicate given",
+         "003020600900305007001806400008102900700000008006708200002609500800203009005010300", true},
+        {"full 9x9 grid with a duplicate",
+         "147398266682475193539612748378249561915867324264531987796154832853726419421983675",
+         false},
+        {"16x16, no duplicate given",
+         "BD75000000040000A080C954F6000170000000000E0C00F00000210D009A00EBF00000D00500000000A0709"
+         "50D00000F0700000GEC0040080000008A00F900007F00000000B0900C0000000050830ED0000460100F0E0"
+         "A05C0E0DA001000B26700DAF008001000B330F010C00A05600000C00B3200000F00690B040E0030D08A",
+         true},
+    };
+    Sudoku s;
+    for (const Case& c : cases) {
+        const std::string puzzle = c.puzzle;
+        ASSERT_EQ(sv::CountSolutions(puzzle, puzzle.size() == 81 ? 3 : 4), 0) << c.what;
+        svtest::Load(s, puzzle);
+        s.AllowGuessing = c.guessing;
+        EXPECT_FALSE(s.Solve(false)) << c.what;
+    }
 }
 
 TEST(Solve, EasyPuzzleNeedsOnlyPropagationAndHiddenSingles) {

@@ -92,6 +92,7 @@ private slots:
     void boardAnnouncesChanges();
     void dealAndReset();
     void levelWithoutPuzzleChangesNothing();
+    void unsavedPuzzleIsDealtAndToldOnce();
     void solveAndHintRefillFromTheBoard();
     void hintNeverContradictsTheBoard();
     void typingCheck_data();
@@ -163,6 +164,24 @@ void GameTest::levelWithoutPuzzleChangesNothing() {
     QCOMPARE(r.game.InitialGrid(), dealt);
     QCOMPARE(r.game.CurrentLevel(), 0);
     QCOMPARE(r.game.LevelCaption(), QStringLiteral("Niveau : Facile"));
+}
+
+// A book that cannot take new puzzles does not stop the game: each generated puzzle is dealt,
+// and the player hears once in the run that new puzzles cannot be kept, and why.
+void GameTest::unsavedPuzzleIsDealtAndToldOnce() {
+    Rig r;
+    QFile::remove(QString::fromStdString(r.game.creator().BookPath));
+    r.game.creator().BookPath = r.dir.filePath("missing/Sudoku.par").toStdString();
+    r.game.creator().AutoCreate = true;
+    for (int level : {1, 2}) {
+        QVERIFY(r.game.DealPuzzle(level));
+        QCOMPARE(Count(r.game.InitialGrid(), '0') > 0, true);
+    }
+    const QString told = QString::fromUtf8(kBookSaveFailedMessage) +
+                         QString::fromStdString(r.game.creator().BookPath) +
+                         " : No such file or directory.";
+    QCOMPARE(r.ui.messages.count(told), 1);
+    QCOMPARE(r.game.creator().FailedSaves, 2);
 }
 
 void GameTest::solveAndHintRefillFromTheBoard() {

@@ -1,7 +1,10 @@
 // Settings store, quit question, score files and the scores window.
+#include <limits>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "language/UiText.h"
 #include "settings/ConfirmQuit.h"
@@ -137,6 +140,19 @@ private slots:
         QTest::newRow("8-bit file")
             << QByteArray("03:41#Zo\xe9\r\n") << QString::fromUtf8("1)  03:41       Zoé\r\n");
         QTest::newRow("no file") << QByteArray() << QString();
+        QTest::newRow("absurd times keep their order")
+            << QByteArray("99999999999999999999999:00#E\r\n35791395:00#D\r\n35791394:59#C\r\n"
+                          "1:75#B\r\n2:00#A\r\n")
+            // Shorter times are padded on the left to the longest (26 characters).
+            << "1)  " + QString(22, ' ') + "2:00       A\r\n2)  " + QString(22, ' ') +
+                   "1:75       B\r\n3)  " + QString(15, ' ') + "35791394:59       C\r\n4)  " +
+                   QString(15, ' ') +
+                   "35791395:00       D\r\n5)  99999999999999999999999:00       E\r\n";
+        QTest::newRow("8-bit last line without a line end")
+            << QByteArray("05:00#Nord\r\n03:41#Zo\xe9")
+            << QString::fromUtf8("1)  03:41       Zoé\r\n2)  05:00       Nord\r\n");
+        QTest::newRow("a lone CR ends a line") << QByteArray("05:10#Sud\r03:41#Nord\r")
+                                               << "1)  03:41       Nord\r\n2)  05:10       Sud\r\n";
     }
     void scoresAreListedFastestFirst() {
         QFETCH(QByteArray, file);
@@ -144,6 +160,31 @@ private slots:
         QDir().mkpath(Folder());
         if (!file.isEmpty()) WriteFile(Folder() + "/score_0.txt", file);
         QCOMPARE(LireScore(Folder(), 0), expected);
+    }
+
+    void aLastLineWithoutItsEndIsNotJoined() {
+        QDir().mkpath(Folder());
+        WriteFile(Folder() + "/score_3.txt", "05:10#Sud");
+        QVERIFY(SaveScore(Folder(), 3, "03:41", "Nord"));
+        QFile f(Folder() + "/score_3.txt");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("05:10#Sud\r\n03:41#Nord\r\n"));
+    }
+
+    void aPipeByTheFilesNameIsLeftAlone() {
+        QDir().mkpath(Folder());
+        const QByteArray pipe = QFile::encodeName(Folder() + "/score_5.txt");
+        QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
+        QCOMPARE(LireScore(Folder(), 5), QString());
+        QVERIFY(!SaveScore(Folder(), 5, "01:00", "Nord"));
+        QVERIFY(QFileInfo(Folder() + "/score_5.txt").isFile() == false);
+    }
+
+    void scoreLineSecondsCountIn64Bits() {
+        QCOMPARE(ScoreLineSeconds("35791395:00#D"), Q_INT64_C(2147483700));
+        QCOMPARE(ScoreLineSeconds("99999999999999999999999:00#E"),
+                 std::numeric_limits<qint64>::max());
+        QCOMPARE(ScoreLineSeconds("junk"), Q_INT64_C(-1));
     }
 
     void ranksKeepTheTimesInOneColumn() {

@@ -1,0 +1,27 @@
+#include "language/TextLines.h"
+
+namespace sv {
+
+std::vector<TextLine> SplitLines(std::string_view text) {
+    std::vector<TextLine> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t stop = text.find_first_of("\r\n", start);
+        if (stop == std::string_view::npos) {
+            lines.push_back({text.substr(start), {}});
+            break;
+        }
+        const size_t endLength = text.compare(stop, 2, "\r\n") == 0 ? 2 : 1;
+        lines.push_back({text.substr(start, stop - start), text.substr(stop, endLength)});
+        start = stop + endLength;
+    }
+    return lines;
+}
+
+std::vector<std::string_view> SplitLineTexts(std::string_view text) {
+    std::vector<std::string_view> texts;
+    for (const TextLine& line : SplitLines(text)) texts.push_back(line.text);
+    return texts;
+}
+
+} // namespace sv
