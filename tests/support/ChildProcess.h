@@ -10,6 +10,7 @@
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace sv::test {
 
@@ -29,6 +30,29 @@ inline int RunInChild(const std::function<bool()>& setUp, const std::function<in
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : kChildCannotStart;
+}
+
+// Runs work(0) .. work(count - 1) at the same time, each in a process of its own, and waits for
+// them all; true when every one returned true.
+inline bool RunConcurrently(int count, const std::function<bool(int)>& work) {
+    std::vector<pid_t> children;
+    bool started = true;
+    for (int i = 0; i < count && started; ++i) {
+        const pid_t pid = ::fork();
+        if (pid == 0) ::_exit(work(i) ? 0 : 1);
+        if (pid < 0)
+            started = false;
+        else
+            children.push_back(pid);
+    }
+    bool allDone = started;
+    for (const pid_t pid : children) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        allDone = allDone && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return allDone;
 }
 
 // The user "nobody" when running as root; otherwise the user as it is, who cannot write what

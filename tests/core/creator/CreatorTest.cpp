@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "creator/Creator.h"
 #include "creator/Encoding.h"
@@ -14,6 +12,7 @@
 #include "language/UiText.h"
 #include "solver/SolutionCounter.h"
 #include "solver/Sudoku.h"
+#include "support/ChildProcess.h"
 #include "support/RecordingSeam.h"
 #include "support/TempDir.h"
 
@@ -293,26 +292,15 @@ TEST_F(CreatorTest, AFailedSaveStillDealsThePuzzleAndSaysSoOnce) {
 // puzzle takes another's key and none is lost.
 TEST_F(CreatorTest, ConcurrentSavesKeepEveryPuzzle) {
     constexpr int kWriters = 2, kPuzzles = 8;
-    std::vector<pid_t> children;
-    for (int w = 0; w < kWriters; ++w) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            for (int n = 0; n < kPuzzles; ++n) {
-                // A full grid grades as "Facile"; each writer saves relabellings of its own.
-                std::string grid(kSeedSolutions9[w * kPuzzles + n < 10 ? w * kPuzzles + n : n]);
-                for (char& c : grid) c = static_cast<char>('1' + (c - '1' + w) % 9);
-                if (creator.SaveToBook(grid).outcome != BookSaveOutcome::Saved) ::_exit(1);
-            }
-            ::_exit(0);
+    EXPECT_TRUE(test::RunConcurrently(kWriters, [&](int w) {
+        for (int n = 0; n < kPuzzles; ++n) {
+            // A full grid grades as "Facile"; each writer saves relabellings of its own.
+            std::string grid(kSeedSolutions9[w * kPuzzles + n < 10 ? w * kPuzzles + n : n]);
+            for (char& c : grid) c = static_cast<char>('1' + (c - '1' + w) % 9);
+            if (creator.SaveToBook(grid).outcome != BookSaveOutcome::Saved) return false;
         }
-        children.push_back(pid);
-    }
-    for (pid_t pid : children) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        return true;
+    }));
     EXPECT_EQ(Keys("3Easy"), kWriters * kPuzzles);
 }
 

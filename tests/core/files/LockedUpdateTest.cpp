@@ -9,7 +9,6 @@
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -119,24 +118,12 @@ TEST(UpdateFileLocked, ConcurrentWritersLoseNothing) {
     TempDir dir;
     const std::string book = dir.File("Sudoku.par");
     constexpr int kWriters = 4, kLines = 25;
-    std::vector<pid_t> children;
-    for (int w = 0; w < kWriters; ++w) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            for (int n = 0; n < kLines; ++n)
-                if (!UpdateFileLocked(book, Append(std::to_string(w) + "-" + std::to_string(n)))
-                         .ok())
-                    ::_exit(1);
-            ::_exit(0);
-        }
-        children.push_back(pid);
-    }
-    for (pid_t pid : children) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    EXPECT_TRUE(test::RunConcurrently(kWriters, [&](int w) {
+        for (int n = 0; n < kLines; ++n)
+            if (!UpdateFileLocked(book, Append(std::to_string(w) + "-" + std::to_string(n))).ok())
+                return false;
+        return true;
+    }));
     std::istringstream lines(ReadFile(book));
     std::set<std::string> seen;
     for (std::string line; std::getline(lines, line);) seen.insert(line);
