@@ -147,8 +147,6 @@ private:
     int cellCount_ = 81;
     Mask fullMask_ = 0x1FF;
     std::string symbolSet_ = "123456789";
-    // By character: its one-symbol mask, so the givens are looked up without a string search.
-    std::array<Mask, 256> symbolMaskOf_{};
     // [kind][unit][position]: kind 0 rows (read transposed for columns), kind 1 blocks.
     std::array<std::array<std::array<int16_t, kMaxGridSize>, kMaxGridSize>, 2> unitCells_{};
     // Column lists, the transpose of kind 0, kept so every unit is a contiguous list.
@@ -196,6 +194,9 @@ private:
     std::array<uint64_t, (kMaxCells + 1 + 63) / 64> decidedInTrial_{};
     int watchedLeft_ = 0;
     bool trialSettled_ = false;
+    // By character: its one-symbol mask, so the givens are looked up without a string search.
+    // Kept last: it is read rarely, and the hot per-cell arrays keep their places.
+    std::array<Mask, 256> symbolMaskOf_{};
 };
 
 } // namespace sv
