@@ -8,7 +8,7 @@
 #include "creator/SeedSolutions.h"
 #include "solver/SolutionCounter.h"
 #include "support/CommandRun.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TempDir.h"
 
 namespace sv {

@@ -7,7 +7,7 @@
 #include "creator/PuzzleBook.h"
 #include "language/UiText.h"
 #include "support/RecordingSeam.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TempDir.h"
 
 namespace sv {

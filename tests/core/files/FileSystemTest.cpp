@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "files/FileSystem.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TempDir.h"
 
 namespace sv {

@@ -14,7 +14,7 @@
 
 #include "files/LockedUpdate.h"
 #include "support/ChildProcess.h"
-#include "support/SpecialFiles.h"
+#include "support/NonRegularFiles.h"
 #include "support/TempDir.h"
 
 namespace sv {
