@@ -676,21 +676,18 @@ private:
     void EndParagraph() {
         if (state_.destination != Destination::Text || stopped_) return;
         FlushSurrogate();
-        if (stopped_) return;
-        if (doc_.paragraphs.size() >= RtfLimits::kMaxParagraphs) {
-            Stop();
-            return;
-        }
-        paragraph_.format = state_.para;
-        doc_.paragraphs.push_back(std::move(paragraph_));
-        paragraph_ = RtfParagraph{};
+        if (!stopped_) AddParagraph();
     }
 
     // The last paragraph often has no \par of its own.
     void EndDocument() {
         if (stopped_) return;
         FlushSurrogate();
-        if (paragraph_.runs.empty() || stopped_) return;
+        if (!paragraph_.runs.empty() && !stopped_) AddParagraph();
+    }
+
+    // The paragraph in progress goes into the document, unless that would pass the limit.
+    void AddParagraph() {
         if (doc_.paragraphs.size() >= RtfLimits::kMaxParagraphs) {
             Stop();
             return;

@@ -15,6 +15,7 @@
 #include "printing/PrintCommands.h"
 #include "printing/PrintFeedback.h"
 #include "printing/PrintJob.h"
+#include "settings/DialogFrame.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
 #include "settings/WindowPreferences.h"
@@ -93,24 +94,9 @@ frmPrint::frmPrint(PrintSession& session)
 }
 
 void frmPrint::BuildControls() {
-    auto* frame = new Panel3D(this);
-    frame->setGeometry(rect());
-    frame->SetBackColor(QColor(0xF3, 0xF6, 0xFA));
-
-    MeHaut_ = new Panel3D(this);
-    MeHaut_->setObjectName(QStringLiteral("MeHaut"));
-    MeHaut_->setGeometry(0, 0, kWidth, kTitleHeight);
-    MeHaut_->SetBackColor(QColor(0x2B, 0x4F, 0x86));
-    MeHaut_->SetForeColor(Qt::white);
-    MeHaut_->SetBold(true);
-    MakeDragHandle(MeHaut_);
-
-    Quitter_ = new isButton(this);
-    Quitter_->setObjectName(QStringLiteral("Quitter"));
-    Quitter_->setGeometry(kWidth - 26, 3, 22, 20);
-    Quitter_->SetCaption(QStringLiteral("X"));
-    Quitter_->SetForeColor(0x2030B0); // a dark red
-    connect(Quitter_, &isButton::Click, this, &QDialog::reject);
+    const DialogFrame frame = AddDialogFrame(this, kTitleHeight);
+    MeHaut_ = frame.title;
+    Quitter_ = frame.close;
 
     Frame1_ = new Panel3D(this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));

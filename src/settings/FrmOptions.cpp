@@ -10,6 +10,7 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "game/Game.h"
+#include "settings/DialogFrame.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
 #include "settings/WindowPreferences.h"
@@ -119,23 +120,9 @@ FrmOptions::FrmOptions(QWidget* mainWindow, Game& game, SettingsStore& store, Di
 }
 
 void FrmOptions::BuildControls() {
-    auto* frame = new Panel3D(this);
-    frame->setGeometry(rect());
-    frame->SetBackColor(QColor(0xF3, 0xF6, 0xFA));
-
-    MeHaut_ = new Panel3D(this);
-    MeHaut_->setObjectName(QStringLiteral("MeHaut"));
-    MeHaut_->setGeometry(0, 0, kWidth, kTitleHeight);
-    MeHaut_->SetBackColor(QColor(0x2B, 0x4F, 0x86));
-    MeHaut_->SetForeColor(Qt::white);
-    MeHaut_->SetBold(true);
-    MakeDragHandle(MeHaut_);
-
-    Quitter_ = new isButton(this);
-    Quitter_->setObjectName(QStringLiteral("Quitter"));
-    Quitter_->setGeometry(kWidth - 26, 3, 22, 20);
-    Quitter_->SetCaption(QStringLiteral("X"));
-    Quitter_->SetForeColor(0x2030B0); // a dark red
+    const DialogFrame frame = AddDialogFrame(this, kTitleHeight);
+    MeHaut_ = frame.title;
+    Quitter_ = frame.close;
 
     int y = kTitleHeight + 12;
     Frame1_ = MakeFrame(this, "Frame1", QRect(kLeft, y, kColumnWidth, 58));
@@ -184,7 +171,6 @@ void FrmOptions::BuildControls() {
 }
 
 void FrmOptions::ConnectControls() {
-    connect(Quitter_, &isButton::Click, this, &QDialog::reject);
     connect(btnOK_, &isButton::Click, this, &FrmOptions::btnOK_Click);
     connect(BCouleur_, &isButton::Click, this, &FrmOptions::BCouleur_Click);
     connect(chkGeussing_, &QCheckBox::toggled, this, &FrmOptions::chkGeussing_Click);

@@ -8,11 +8,11 @@
 
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
+#include "settings/DialogFrame.h"
 #include "settings/Scores.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
 #include "settings/WindowPreferences.h"
-#include "shell/WindowServices.h"
 
 namespace sv {
 
@@ -58,25 +58,9 @@ FrmScore::FrmScore(QWidget* mainWindow, const SettingsStore& store, const QStrin
     setModal(true);
     setFixedSize(kWidth, kHeight);
 
-    auto* frame = new Panel3D(this);
-    frame->setGeometry(rect());
-    frame->SetBackColor(QColor(0xF3, 0xF6, 0xFA));
-
-    auto* meHaut = new Panel3D(this);
-    meHaut->setObjectName(QStringLiteral("MeHaut"));
-    meHaut->setGeometry(0, 0, kWidth, kTitleHeight);
-    meHaut->SetBackColor(QColor(0x2B, 0x4F, 0x86));
-    meHaut->SetForeColor(Qt::white);
-    meHaut->SetBold(true);
-    MakeDragHandle(meHaut);
-    MeHaut_ = meHaut;
-
-    auto* quitter = new isButton(this);
-    quitter->setObjectName(QStringLiteral("Quitter"));
-    quitter->setGeometry(kWidth - 26, 3, 22, 20);
-    quitter->SetCaption(QStringLiteral("X"));
-    quitter->SetForeColor(0x2030B0); // a dark red
-    connect(quitter, &isButton::Click, this, &QDialog::reject);
+    const DialogFrame frame = AddDialogFrame(this, kTitleHeight);
+    MeHaut_ = frame.title;
+    auto* quitter = frame.close;
 
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
@@ -104,14 +88,14 @@ FrmScore::FrmScore(QWidget* mainWindow, const SettingsStore& store, const QStrin
     // and the list.
     PrepareOverMainWindow(this, mainWindow, store);
     const QString title = Ui(Text::Scores) + QStringLiteral(" (") + levelCaption + ')';
-    meHaut->SetCaption(title);
+    MeHaut_->SetCaption(title);
     setWindowTitle(title);
     quitter->setToolTip(Ui(Text::Close));
     LireScore(scoreFolder, level);
 }
 
 QString FrmScore::Title() const {
-    return static_cast<Panel3D*>(MeHaut_)->Caption();
+    return MeHaut_->Caption();
 }
 
 QString FrmScore::ScoreText() const {

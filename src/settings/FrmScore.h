@@ -7,6 +7,7 @@ class QLabel;
 
 namespace sv {
 
+class Panel3D;
 class SettingsStore;
 
 class FrmScore : public QDialog {
@@ -26,7 +27,7 @@ public:
 private:
     void LireScore(const QString& scoreFolder, int level);
 
-    QWidget* MeHaut_ = nullptr;
+    Panel3D* MeHaut_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* Score_ = nullptr;
     QString scoreText_;

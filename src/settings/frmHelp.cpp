@@ -70,29 +70,14 @@ frmHelp::frmHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialo
     setModal(true);
     setMinimumSize(kMinimumSize);
 
-    frame_ = new Panel3D(this);
-    frame_->SetBackColor(QColor(0xF3, 0xF6, 0xFA));
+    frame_ = AddDialogFrame(this, kTitleHeight);
 
-    MeHaut_ = new Panel3D(this);
-    MeHaut_->setObjectName(QStringLiteral("MeHaut"));
-    MeHaut_->SetBackColor(QColor(0x2B, 0x4F, 0x86));
-    MeHaut_->SetForeColor(Qt::white);
-    MeHaut_->SetBold(true);
-    MakeDragHandle(MeHaut_);
-
-    auto* image1 = new QLabel(MeHaut_);
+    auto* image1 = new QLabel(frame_.title);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setPixmap(DrawHelpPicture());
     image1->setGeometry(5, (kTitleHeight - 18) / 2, 18, 18);
     // Presses on the picture drag the window like the rest of the strip.
     image1->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    auto* quitter = new isButton(this);
-    quitter->setObjectName(QStringLiteral("Quitter"));
-    quitter->SetCaption(QStringLiteral("X"));
-    quitter->SetForeColor(0x2030B0); // a dark red
-    connect(quitter, &isButton::Click, this, &QDialog::reject);
-    Quitter_ = quitter;
 
     rtbHelp_ = new QTextBrowser(this);
     rtbHelp_->setObjectName(QStringLiteral("rtbHelp"));
@@ -120,9 +105,9 @@ frmHelp::frmHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialo
     RendreVisible(this, store);
     if (mainWindow) setWindowIcon(mainWindow->windowIcon());
     const QString title = Ui(Text::HelpOf) + ' ' + ProgramTitle();
-    MeHaut_->SetCaption(title);
+    frame_.title->SetCaption(title);
     setWindowTitle(title);
-    quitter->setToolTip(Ui(Text::Close));
+    frame_.close->setToolTip(Ui(Text::Close));
     if (mainWindow) move(mainWindow->frameGeometry().topLeft());
     ApplyTransparency(this, store);
     if (!LoadDocument(HelpFilePath(ShippedFolder(programDir)))) {
@@ -132,16 +117,13 @@ frmHelp::frmHelp(QWidget* mainWindow, const SettingsStore& store, Dialogs& dialo
 }
 
 QString frmHelp::Title() const {
-    return MeHaut_->Caption();
+    return frame_.title->Caption();
 }
 
 void frmHelp::resizeEvent(QResizeEvent*) {
     const int w = width();
     const int h = height();
-    frame_->setGeometry(rect());
-    MeHaut_->setGeometry(0, 0, w, kTitleHeight);
-    Quitter_->setGeometry(w - 26, 3, 22, 20);
-    Quitter_->raise();
+    frame_.Place(w, h, kTitleHeight);
     rtbHelp_->setGeometry(kMargin, kTitleHeight + kMargin, w - 2 * kMargin,
                           h - kTitleHeight - 2 * kMargin - 8);
     const QSize grip = grip_->sizeHint();

@@ -5,13 +5,13 @@
 #include <QDialog>
 
 #include "language/RtfDocument.h"
+#include "settings/DialogFrame.h"
 
 class QTextBrowser;
 
 namespace sv {
 
 class Dialogs;
-class Panel3D;
 class SettingsStore;
 
 // The help document's name beside the program.
@@ -49,9 +49,7 @@ private:
     // Lays the document out again at `scale` (kept within bounds), at the same reading place.
     void SetTextScale(double scale);
 
-    Panel3D* frame_ = nullptr;
-    Panel3D* MeHaut_ = nullptr;
-    QWidget* Quitter_ = nullptr;
+    DialogFrame frame_;
     QTextBrowser* rtbHelp_ = nullptr;
     QWidget* grip_ = nullptr;
     // What was read, kept so a zoom lays it out again without reading the file.

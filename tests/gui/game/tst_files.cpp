@@ -10,32 +10,17 @@
 #include "creator/Random.h"
 #include "game/Game.h"
 #include "language/UiText.h"
-#include "support/ManualClock.h"
+#include "support/GameRig.h"
 
 using namespace sv;
 using namespace sv::test;
 
 namespace {
 
-const std::string kPuzzle =
-    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+const std::string& kPuzzle = kRigPuzzle;
 // A board in play: the puzzle with two entries of a player.
 const std::string kPlayed =
     "483020600900305001001806400008102900700000008006708200002609500800203009005010300";
-
-class RecordingUi : public GameUi {
-public:
-    QStringList messages;
-    std::vector<MessageIcon> icons;
-    void ShowStatus(const QString&) override {}
-    void HideStatus() override {}
-    void PumpMessages() override {}
-    void ShowMessage(const QString& text, const QString&, MessageIcon icon) override {
-        messages << text;
-        icons.push_back(icon);
-    }
-    bool AskYesNo(const QString&, const QString&) override { return true; }
-};
 
 QByteArray ReadBytes(const QString& path) {
     QFile f(path);
@@ -48,23 +33,8 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 }
 
 // A 9x9 game with the book's one puzzle dealt at level 0, and a folder for files.
-struct Rig {
-    RecordingUi ui;
-    ManualClock clock;
-    SeededRandom random{1};
-    Game game{ui, clock, random};
-    QTemporaryDir dir;
-
-    explicit Rig(int blockSize = 3) {
-        game.SetLevelPrefix(QStringLiteral("Niveau : "));
-        game.creator().InitLevelLabels();
-        game.model().BlockSize = blockSize;
-        game.SetupBoard();
-        const QString book = File(QStringLiteral("Sudoku.par"));
-        WriteBytes(book,
-                   "[3Easy]\r\n1=" + QByteArray::fromStdString(EncodePuzzle(kPuzzle, "123456789")) +
-                       "\r\n");
-        game.creator().BookPath = book.toStdString();
+struct Rig : GameRig {
+    explicit Rig(int blockSize = 3) : GameRig(blockSize) {
         if (blockSize == 3 && !game.DealPuzzle(0)) qFatal("no puzzle dealt");
         game.ChooseLevel(0);
     }

@@ -13,61 +13,20 @@
 #include "game/Game.h"
 #include "game/GameClock.h"
 #include "language/UiText.h"
-#include "support/ManualClock.h"
+#include "support/GameRig.h"
 
 using namespace sv;
 using namespace sv::test;
 
 namespace {
 
-// A puzzle with one solution, and that solution.
-const std::string kPuzzle =
-    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+const std::string& kPuzzle = kRigPuzzle;
+// The puzzle's one solution.
 const std::string kSolution =
     "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
 
-// Records what the rules show; every question is answered Yes.
-class RecordingUi : public GameUi {
-public:
-    QStringList messages;
-    std::vector<MessageIcon> icons;
-    QStringList questions;
-    bool statusShown = false;
-
-    void ShowStatus(const QString&) override { statusShown = true; }
-    void HideStatus() override { statusShown = false; }
-    void PumpMessages() override {}
-    void ShowMessage(const QString& text, const QString&, MessageIcon icon) override {
-        messages << text;
-        icons.push_back(icon);
-    }
-    bool AskYesNo(const QString& text, const QString&) override {
-        questions << text;
-        return true;
-    }
-};
-
 // A 9x9 game over a book that holds one puzzle, of the first level only.
-struct Rig {
-    RecordingUi ui;
-    ManualClock clock;
-    SeededRandom random{1};
-    Game game{ui, clock, random};
-    QTemporaryDir dir;
-
-    Rig() {
-        game.SetLevelPrefix(QStringLiteral("Niveau : "));
-        game.creator().InitLevelLabels();
-        game.model().BlockSize = 3;
-        game.SetupBoard();
-        const QString book = dir.filePath(QStringLiteral("Sudoku.par"));
-        QFile f(book);
-        if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write the test book");
-        f.write("[3Easy]\r\n1=" + QByteArray::fromStdString(EncodePuzzle(kPuzzle, "123456789")) +
-                "\r\n");
-        game.creator().BookPath = book.toStdString();
-    }
-
+struct Rig : GameRig {
     // `grid` on the board: its symbols red (givens), its "0" cells empty and `emptyColour`.
     void Put(const std::string& grid, int emptyColour = kColourBlack) {
         Board& b = game.board();
