@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "controls/BgrColor.h"
+#include "controls/DrawnIcon.h"
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "game/Game.h"
@@ -61,23 +62,14 @@ QPixmap DrawGridPicture() {
 
 // A green tick, for the OK button that carries no text.
 QIcon DrawTick() {
-    QIcon icon;
-    for (const int side : {16, 32}) {
-        QPixmap pm(side, side);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(side / 16.0, side / 16.0);
+    return DrawnIcon([](QPainter& p) {
         p.setPen(QPen(QColor(0x1E, 0x8C, 0x3A), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPainterPath tick;
         tick.moveTo(2.5, 8.5);
         tick.lineTo(6.5, 12.5);
         tick.lineTo(13.5, 3.5);
         p.drawPath(tick);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
+    });
 }
 
 Panel3D* MakeFrame(QWidget* parent, const char* name, const QRect& place) {

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <tasknook/ImTasknook.h>
 
+#include "controls/DrawnIcon.h"
 #include "settings/UiTextQt.h"
 
 namespace sv {
@@ -23,13 +24,7 @@ enum class TrayPicture { Reafficher, Aide, Quitter, Site };
 // The four small pictures of the tray menu, drawn here so the program ships no image files
 // for them and they stay sharp at any scale.
 QIcon DrawPicture(TrayPicture which) {
-    QIcon icon;
-    for (const int side : {16, 32}) {
-        QPixmap pm(side, side);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(side / 16.0, side / 16.0);
+    return DrawnIcon([which](QPainter& p) {
         switch (which) {
         case TrayPicture::Reafficher: // a window with a blue title bar
             p.setPen(QPen(QColor(0x2B, 0x4F, 0x86), 1));
@@ -66,10 +61,7 @@ QIcon DrawPicture(TrayPicture which) {
             break;
         }
         }
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
+    });
 }
 
 // Plain menus (before the drawn menus are on, or after they switched themselves off) still show
