@@ -8,8 +8,10 @@
 
 namespace sv {
 
-Game::Game(GameUi& ui, Clock& clock, RandomSource& random)
-    : ui_(ui), clock_(clock), seam_(*this), model_(&seam_), creator_(model_, seam_, random) {
+Game::Game(GameUi& ui, Clock& clock, RandomSource& random, LevelStore& levels,
+           ScoreRecorder& scores)
+    : ui_(ui), clock_(clock), levels_(levels), scores_(scores), seam_(*this), model_(&seam_),
+      creator_(model_, seam_, random) {
     board_.onCellChanged = [this](int index) { emit CellChanged(index); };
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // One game as the player plays it: the board, the grid model the solver works on, the puzzle
 // creator, the level, the clock, whether the board may be played, the selected cell and the
-// right-button help. The game's rules live here so they can be checked without a window; the
-// main window shows this state and turns the player's clicks and keys into calls. Every change
-// is announced by a signal, and the window follows.
+// right-button help. The game's rules live here so they can be checked without a window, and so
+// does the order of the steps of each player command (when the clock stops, shows zero or
+// starts, when the level is stored, when a score is written): every change to a game goes
+// through one of the methods below. The main window shows this state and turns the player's
+// clicks and keys into calls. Every change is announced by a signal, and the window follows.
+#include <functional>
 #include <optional>
 #include <QObject>
 #include <QString>
@@ -11,6 +14,8 @@
 
 #include "creator/Creator.h"
 #include "game/Board.h"
+#include "game/GameOptions.h"
+#include "game/GameRecords.h"
 #include "game/GameUi.h"
 #include "host/WindowSeam.h"
 #include "solver/Sudoku.h"
@@ -23,9 +28,11 @@ class RandomSource;
 class Game : public QObject {
     Q_OBJECT
 public:
-    // `ui` shows the status strip and the boxes the rules raise, `clock` times the game and
-    // `random` feeds the creator. Nothing is read or built yet: see SetupBoard and DealPuzzle.
-    Game(GameUi& ui, Clock& clock, RandomSource& random);
+    // `ui` shows the status strip and the boxes the rules raise, `clock` times the game,
+    // `random` feeds the creator, `levels` keeps the level of each puzzle dealt through the
+    // level menu and `scores` takes each finished game's time. Nothing is read or built yet:
+    // see StartUp.
+    Game(GameUi& ui, Clock& clock, RandomSource& random, LevelStore& levels, ScoreRecorder& scores);
 
     Board& board() { return board_; }
     const Board& board() const { return board_; }
@@ -36,7 +43,47 @@ public:
     Creator& creator() { return creator_; }
     const Creator& creator() const { return creator_; }
 
-    // ---- Dealing and refilling the board
+    // ---- The player's commands, each with its whole flow
+    // Start-up, once the level tables and the puzzle book are read: the stored options applied,
+    // the board built for their size (RebuildBoard), then NewPuzzle of the stored `level`; a
+    // level out of range (a settings file edited by hand) means the first.
+    void StartUp(const GameOptions& stored, int level);
+    // Créer and the level menu: the clock stops at "00:00"; a puzzle of `level` is dealt, the
+    // caption names the level, CurrentLevel becomes it and is stored, and the board is
+    // playable; then the clock starts from now and nothing is selected. When the book has no
+    // puzzle of that level (the creator has said why) the board stays empty and locked, the
+    // level and the buttons as they were, and the clock still starts from zero. A level below
+    // 0 (the level menu closed without a choice) changes nothing at all, and returns false.
+    bool NewPuzzle(int level);
+    // The level Créer deals: CurrentLevel while the caption names a level; -1 when it names
+    // none (a file without a level line), and the player is to be asked.
+    int LevelToCreate() const { return levelChosen_ ? currentLevel_ : -1; }
+    // Réinitialiser: the clock stops at "00:00", the puzzle goes back to how it was dealt
+    // (ResetBoard), nothing is selected and the clock starts from now.
+    void Restart();
+    // Vider la grille: every cell empty and locked, the board not playable, nothing selected,
+    // the clock stopped at "00:00".
+    void EmptyBoard();
+    // Résoudre: Restart (the player's entries go first), then the solver's answer (Solve);
+    // nothing selected, the clock stopped at "00:00". A solved board scores nothing.
+    void ShowSolution();
+    // Charger: the clock stops at "00:00" while `choosePath` asks for a file. A chosen file is
+    // loaded (LoadPuzzleFile), the board made playable and nothing selected; an empty path
+    // (the dialog cancelled) loads nothing. Either way the clock then starts from now. Returns
+    // the path chosen.
+    std::string LoadPuzzle(const std::function<std::string()>& choosePath);
+    // The same with the file already chosen (empty: cancelled).
+    void LoadPuzzle(const std::string& path);
+    // The board built again for the grid model's BlockSize (SetupBoard): nothing selected, the
+    // clock from zero, the board not playable until a puzzle is dealt.
+    void RebuildBoard();
+    // The options in force, as the options dialog starts from.
+    GameOptions Options() const;
+    // The options dialog's result: the flags take effect; a new block size rebuilds the board
+    // once and deals a puzzle of CurrentLevel (NewPuzzle). True when the board was rebuilt.
+    bool ApplyOptions(const GameOptions& options);
+
+    // ---- Dealing and refilling the board, the single steps of the commands above
     // The grid model's geometry for its BlockSize and a board of that size, every cell empty
     // and locked. Announced by BoardRebuilt.
     void SetupBoard();
@@ -93,7 +140,8 @@ public:
     bool ChooseCellSymbol(int k, bool wasChecked);
     // The end-of-game test: GridComplete is whether every cell holds a symbol. A complete
     // board while the clock runs ends the game: the clock text is brought up to this moment
-    // and the clock stops, then GameOver announces it.
+    // and the clock stops, the time is recorded as CurrentLevel's score, then GameOver
+    // announces it.
     void CheckGameOver();
     bool GridComplete() const { return gridComplete_; }
 
@@ -146,7 +194,7 @@ public:
     // The selected cell, 0 for none.
     int Selection() const { return selection_; }
     void SetSelection(int index);
-    // The right-button help is offered (the player's option, off at every start).
+    // The right-button help is offered (the player's option).
     bool RightClickHelp() const { return rightClickHelp_; }
     void SetRightClickHelp(bool on) { rightClickHelp_ = on; }
     // The cell whose right-button help was opened last.
@@ -163,7 +211,7 @@ signals:
     void ClockTextChanged(const QString& text);
     void LevelCaptionChanged(const QString& caption);
     void SelectionChanged(int index);
-    // The last symbol completed the board: the clock has stopped at the time to score.
+    // The last symbol completed the board: the clock has stopped and the time is recorded.
     void GameOver();
 
 private:
@@ -185,6 +233,8 @@ private:
         Game& game_;
     };
 
+    // The options' flags (guessing, right-button help, automatic creation) take effect.
+    void ApplyFlags(const GameOptions& options);
     // `grid` on a cleared board: its symbols red and locked, its "0" cells empty and
     // `emptyColour`.
     void PutGivens(const std::string& grid, int emptyColour);
@@ -195,6 +245,8 @@ private:
 
     GameUi& ui_;
     Clock& clock_;
+    LevelStore& levels_;
+    ScoreRecorder& scores_;
     Seam seam_;
     Sudoku model_;
     Creator creator_;

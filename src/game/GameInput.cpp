@@ -56,6 +56,7 @@ void Game::CheckGameOver() {
     if (!gridComplete_ || !clockRuns_) return;
     Tick(); // the time at this very moment, not at the last tick
     StopClock();
+    scores_.RecordScore(currentLevel_, clockText_);
     emit GameOver();
 }
 

@@ -66,7 +66,8 @@ LanguageLoadResult ApplyLanguageText(std::string_view bytes, const std::string& 
         const int index = number - 1;
         if (index < 0 || index >= kUiTextCount)
             return Failure(LanguageError::IndexOutOfRange, path, lineNumber,
-                           "Numéro de texte hors limites (1 à 101)");
+                           "Numéro de texte hors limites (1 à " + std::to_string(kUiTextCount) +
+                               ")");
         texts[index] = std::string(text);
     }
     UiText = texts;

@@ -107,6 +107,7 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     "",                                                                    // 98
     "",                                                                    // 99
     "",                                                                    // 100
+    "Créer de nouveaux puzzles si nécessaire",                             // 101
 };
 
 void SetDefaultUiTexts() {

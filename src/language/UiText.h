@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 101;
+inline constexpr int kUiTextCount = 102;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -98,6 +98,8 @@ enum class Text : int {
     Scores = 81,
     ReallyQuit = 82,
     AuthorSite = 92,
+    // Entries past the design's own list, each added after the last.
+    AutoCreate = 101,
 };
 
 inline const std::string& UiString(Text id) {

@@ -10,7 +10,6 @@
 #include "controls/DrawnIcon.h"
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
-#include "game/Game.h"
 #include "settings/DialogFrame.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
@@ -98,10 +97,18 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, int y) {
 
 } // namespace
 
-FrmOptions::FrmOptions(QWidget* mainWindow, Game& game, SettingsStore& store, Dialogs& dialogs,
-                       OptionsWindowCalls calls)
+GameOptions StoredGameOptions(const SettingsStore& store) {
+    GameOptions stored;
+    stored.allowGuessing = store.GetBool(setting::AideResol, false);
+    stored.rightClickHelp = store.GetBool(setting::AideButton, false);
+    stored.blockSize = store.GetInt(setting::Griller, 0) != 0 ? 4 : 3;
+    return stored;
+}
+
+FrmOptions::FrmOptions(QWidget* mainWindow, const GameOptions& current, SettingsStore& store,
+                       Dialogs& dialogs)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint), mainWindow_(mainWindow),
-      game_(game), store_(store), dialogs_(dialogs), calls_(std::move(calls)) {
+      current_(current), store_(store), dialogs_(dialogs) {
     setObjectName(QStringLiteral("FrmOptions"));
     setModal(true);
     setFixedSize(kWidth, kHeight);
@@ -148,7 +155,6 @@ void FrmOptions::BuildControls() {
     TVisible_->setText(QStringLiteral("Toujours visible"));
     // Out of sight in the original layout; here with the others, so it can be reached.
     chkAutoCreate_ = MakeCheck(this, "chkAutoCreate", y + 78);
-    chkAutoCreate_->setText(QStringLiteral("Auto create new puzzles if needed"));
 
     Image1_ = new QLabel(this);
     Image1_->setObjectName(QStringLiteral("Image1"));
@@ -165,9 +171,6 @@ void FrmOptions::BuildControls() {
 void FrmOptions::ConnectControls() {
     connect(btnOK_, &isButton::Click, this, &FrmOptions::btnOK_Click);
     connect(BCouleur_, &isButton::Click, this, &FrmOptions::BCouleur_Click);
-    connect(chkGeussing_, &QCheckBox::toggled, this, &FrmOptions::chkGeussing_Click);
-    connect(chkRightClick_, &QCheckBox::toggled, this, &FrmOptions::chkRightClick_Click);
-    connect(chkAutoCreate_, &QCheckBox::toggled, this, &FrmOptions::chkAutoCreate_Click);
     auto onSelected = [this](QRadioButton* option, void (FrmOptions::*handler)(int), int index) {
         connect(option, &QRadioButton::toggled, this, [this, handler, index](bool selected) {
             if (selected) (this->*handler)(index);
@@ -182,10 +185,8 @@ void FrmOptions::Load() {
     // Stay-on-top, the main window's icon and a place centred over it.
     RendreVisible(this, store_);
     PlaceOverMainWindow(this, mainWindow_);
-    chkGeussing_->setChecked(game_.model().AllowGuessing);
     OptGridSize_[store_.GetInt(setting::Griller, 0) == 0 ? 0 : 1]->setChecked(true);
-    chkAutoCreate_->setChecked(game_.creator().AutoCreate);
-    chkRightClick_->setChecked(game_.RightClickHelp());
+    chkAutoCreate_->setChecked(current_.autoCreate);
 
     const QString title = Ui(Text::OptionsTitle);
     MeHaut_->SetCaption(title);
@@ -193,6 +194,7 @@ void FrmOptions::Load() {
     Frame1_->SetCaption(Ui(Text::GridSize));
     chkGeussing_->setText(Ui(Text::UseGuessing));
     chkRightClick_->setText(Ui(Text::UseRightClickHelp));
+    chkAutoCreate_->setText(Ui(Text::AutoCreate));
     Transparence_->SetCaption(Ui(Text::Transparency));
     FrmColor_->SetCaption(Ui(Text::Background));
     OptColor_[0]->setText(Ui(Text::BackgroundPicture));
@@ -216,16 +218,13 @@ void FrmOptions::Load() {
     ApplyTransparency(this, store_);
 }
 
-void FrmOptions::chkGeussing_Click() {
-    game_.model().AllowGuessing = chkGeussing_->isChecked();
-}
-
-void FrmOptions::chkRightClick_Click() {
-    game_.SetRightClickHelp(chkRightClick_->isChecked());
-}
-
-void FrmOptions::chkAutoCreate_Click() {
-    game_.creator().AutoCreate = chkAutoCreate_->isChecked();
+GameOptions FrmOptions::Chosen() const {
+    GameOptions chosen;
+    chosen.allowGuessing = chkGeussing_->isChecked();
+    chosen.rightClickHelp = chkRightClick_->isChecked();
+    chosen.autoCreate = chkAutoCreate_->isChecked();
+    chosen.blockSize = accepted_ ? (OptGridSize_[1]->isChecked() ? 4 : 3) : current_.blockSize;
+    return chosen;
 }
 
 void FrmOptions::OptGridSize_Click(int index) {
@@ -251,13 +250,6 @@ void FrmOptions::ShowSwatch(const QColor& colour) {
 }
 
 void FrmOptions::btnOK_Click() {
-    Sudoku& model = game_.model();
-    const int oldBlockSize = model.BlockSize;
-    model.BlockSize = OptGridSize_[1]->isChecked() ? 4 : 3;
-    if (model.BlockSize != oldBlockSize) {
-        if (calls_.RepaintGrid) calls_.RepaintGrid();
-        if (calls_.mnuLev_Click) calls_.mnuLev_Click(game_.CurrentLevel());
-    }
     store_.SaveSetting(setting::Griller, gridSizeIndex_);
     store_.SaveCheck(setting::AideResol, chkGeussing_->isChecked());
     store_.SaveCheck(setting::AideButton, chkRightClick_->isChecked());
@@ -265,9 +257,8 @@ void FrmOptions::btnOK_Click() {
     store_.SaveCheck(setting::Visible, TVisible_->isChecked());
     store_.SaveSetting(setting::EtatColor, backgroundIndex_);
     store_.SaveSetting(setting::Couleur, ToBgr(swatch_));
-    if (calls_.AfficherFond) calls_.AfficherFond();
     ApplyTransparency(this, store_);
-    if (mainWindow_) ApplyTransparency(mainWindow_, store_);
+    accepted_ = true;
     accept();
 }
 

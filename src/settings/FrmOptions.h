@@ -1,15 +1,16 @@
 #pragma once
 // The options dialog: grid size, help while solving, right-button help, stay-on-top,
-// transparency, background picture or colour, and the automatic creation of puzzles. OK stores
-// the seven "Options" settings and applies them; the close button stores nothing. The game's
-// three flags (guessing, right-button help, automatic creation) follow their check boxes at
-// once, also while the dialog loads, so opening it brings guessing and the right-button help in
-// line with the stored settings. Created fresh at every opening; show it with Dialogs::RunModal
-// so tests stay headless.
+// transparency, background picture or colour, and the automatic creation of puzzles. It starts
+// from the game's options and the stored settings and hands back the game's options as the
+// player left them (Chosen), which the main window gives the game; it never reaches into the
+// game or the main window. OK stores the seven "Options" settings and shows the transparency
+// on the dialog; the close button stores nothing. Created fresh at every opening; show it with
+// Dialogs::RunModal so tests stay headless.
 #include <array>
-#include <functional>
 #include <QColor>
 #include <QDialog>
+
+#include "game/GameOptions.h"
 
 class QCheckBox;
 class QLabel;
@@ -18,31 +19,32 @@ class QRadioButton;
 namespace sv {
 
 class Dialogs;
-class Game;
 class isButton;
 class Panel3D;
 class SettingsStore;
 
-// What OK changes in the main window, done by the main window itself.
-struct OptionsWindowCalls {
-    std::function<void()> RepaintGrid;           // the board rebuilt for the game's BlockSize
-    std::function<void(int level)> mnuLev_Click; // a new puzzle of `level`
-    std::function<void()> AfficherFond;          // the stored background shown
-};
+// The game's options as the dialog stored them, for start-up: guessing and the right-button
+// help from their settings, the block size from "Griller"; automatic creation is never stored
+// and starts off.
+GameOptions StoredGameOptions(const SettingsStore& store);
 
 class FrmOptions : public QDialog {
     Q_OBJECT
 public:
     // Loads at once: stay-on-top, centred over `mainWindow` with its icon, the controls from
-    // the game's flags and then from the stored settings (their handlers running), the texts
-    // and the transparency.
-    FrmOptions(QWidget* mainWindow, Game& game, SettingsStore& store, Dialogs& dialogs,
-               OptionsWindowCalls calls);
+    // `current` and then from the stored settings (their handlers running), the texts and the
+    // transparency.
+    FrmOptions(QWidget* mainWindow, const GameOptions& current, SettingsStore& store,
+               Dialogs& dialogs);
+
+    // The game's options as the dialog leaves them: the three boxes as ticked (closed without
+    // OK too: they count for this run), and the grid size chosen when OK was pressed, else the
+    // size it started from.
+    GameOptions Chosen() const;
+    // OK was pressed.
+    bool Accepted() const { return accepted_; }
 
     // The handlers, as the controls run them.
-    void chkGeussing_Click();
-    void chkRightClick_Click();
-    void chkAutoCreate_Click();
     void OptGridSize_Click(int index);
     void OptTransp_Click(int index);
     void OptColor_Click(int index);
@@ -76,10 +78,10 @@ private:
     void ShowSwatch(const QColor& colour);
 
     QWidget* mainWindow_;
-    Game& game_;
+    GameOptions current_;
     SettingsStore& store_;
     Dialogs& dialogs_;
-    OptionsWindowCalls calls_;
+    bool accepted_ = false;
     // The remembered choices OK stores for "Griller", "Transparence" and "EtatColor".
     int gridSizeIndex_ = 0;
     int transparencyIndex_ = 0;

@@ -20,6 +20,7 @@
 #include "printing/StatusStripFeedback.h"
 #include "settings/ConfirmQuit.h"
 #include "settings/frmHelp.h"
+#include "settings/FrmOptions.h"
 #include "settings/ProgramFiles.h"
 #include "settings/SettingsStore.h"
 #include "settings/Twips.h"
@@ -61,7 +62,9 @@ Panel3D* MakePanel(QWidget* parent, int x, int y, int w, int h, Panel3D::Bevel b
 
 frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services),
-      seam_(*this, services.dialogs), game_(seam_, services.clock, services.random),
+      seam_(*this, services.dialogs), levelStore_(services.settings),
+      scoreRecorder_(services.programDir, [this] { return PlayerName(); }),
+      game_(seam_, services.clock, services.random, levelStore_, scoreRecorder_),
       printJob_(kMakerWebSite), printOutput_(services.dialogs) {
     // Interface texts first: the defaults, then the language file beside the program.
     const LanguageLoadResult texts = InitUiTexts(services_.programDir.toStdString());
@@ -102,23 +105,17 @@ frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
     PlaceWindow();
     // Captions, then the flags.
     ApplyCaptions();
-    game_.model().AllowGuessing = services_.settings.GetBool(setting::AideResol, false);
     LoadPlayerName();
     // Level tables and the puzzle book.
     game_.creator().InitLevelLabels();
     game_.creator().InitCreator(services_.programDir.toStdString());
     CaptionLevelMenu();
     printJob_.InitPrintJob();
-    // The right-button help waits until the player turns it on in this session.
-    game_.SetRightClickHelp(false);
-    // The board for the stored size; the clock runs from here.
-    game_.model().BlockSize = services_.settings.GetInt(setting::Griller, 0) != 0 ? 4 : 3;
-    RepaintGrid();
-    // The first puzzle of the stored level. A level edited out of range by hand means
-    // the first level rather than a puzzle nobody can have.
-    int level = services_.settings.GetInt(setting::Level, 0);
-    if (level < 0 || level >= kLevelCount) level = 0;
-    pop_->mnuLev_Click(level);
+    // The stored options, the board for the stored size and the first puzzle of the stored
+    // level; the clock runs from here.
+    game_.StartUp(StoredGameOptions(services_.settings),
+                  services_.settings.GetInt(setting::Level, 0));
+    ShowNewPuzzle();
 }
 
 frmSOLVER::~frmSOLVER() = default;

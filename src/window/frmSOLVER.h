@@ -12,6 +12,7 @@
 #include "printing/PrintOutput.h"
 #include "printing/PrintSession.h"
 #include "window/FrmSolverSeam.h"
+#include "window/GameRecordStores.h"
 #include "window/Services.h"
 
 class QLineEdit;
@@ -49,8 +50,8 @@ public:
     Game& game() { return game_; }
     const Game& game() const { return game_; }
 
-    // Builds the board again for the grid model's BlockSize: new cells, no selection, the
-    // clock from zero, the game buttons off.
+    // Builds the board again for the grid model's BlockSize (Game::RebuildBoard): new cells, no
+    // selection, the clock from zero, the game buttons off.
     void RepaintGrid();
 
     // The keyboard focus to the first cell the player can type into (not locked), after a
@@ -61,10 +62,6 @@ public:
     // files after it.
     const QString& FileFilter() const { return fileFilter_; }
     QString OpenFileFilter() const;
-
-    // Fills the board from the file at `path` (nothing for an empty path): a puzzle file, or a
-    // text grid. A refused file leaves the board empty after saying so.
-    void LoadPuzzleFile(const QString& path);
 
     // The view, named as the player sees it; tests drive and inspect it.
     frmPop& pop() { return *pop_; }
@@ -113,12 +110,16 @@ private:
     void AfficherFond();
     void RendreVisible();
     void mnuHelp_Click();
-    void ClearField();
     void GetAllRCPos();
     void BuildCells();
 
-    // Game commands.
+    // Game commands: each runs the game's command, then shows what only the window shows.
+    // A puzzle of `level` (none for a level below 0: nothing happens).
     void mnuLev_Click(int level);
+    // After a new puzzle: the focus on its first open cell, no marker.
+    void ShowNewPuzzle();
+    // After Réinitialiser and Résoudre: the focus and the hidden marker on the first open cell.
+    void ShowRestartedPuzzle();
     // A level from the level menu: dealt at once, or the answer to AskLevel.
     void LevelMenuChoice(int level);
     // Pops up the level menu at the mouse; the level chosen, or -1 when it was closed without a
@@ -132,7 +133,6 @@ private:
     void btnHint_Click();
     void mnuPrintThis_Click();
     void mnuPrintBook_Click();
-    void EnableBoutons(bool on);
     void ShowPlayable(bool on);
 
     // Puzzle files and options.
@@ -152,14 +152,15 @@ private:
     void Popup_Click(int k, bool wasChecked);
     void CheckCellEntry(int index);
     void Select(int index, bool showMarker);
-    void HideSelection();
     void FocusCell(int index);
 
     // Clock, player name and end of game.
     void Timer2_Timer();
     void CheckGameOver();
+    // "Bravo ..." and the scores window, once the game has ended and recorded the score.
     void EndGame();
-    void SaveScore();
+    // The name a finished game's score is written under: the name box, committed first.
+    QString PlayerName();
     void LoadPlayerName();
     // Editing the name ended (Enter, or the box lost the focus): a name is stored, a blank box
     // gets the last stored name back.
@@ -190,6 +191,8 @@ private:
     bool refused_ = false;
     QString startupError_;
     FrmSolverSeam seam_;
+    SettingsLevelStore levelStore_;
+    ScoreFileRecorder scoreRecorder_;
     Game game_;
     std::unique_ptr<frmPop> pop_;
     CTasknook* tasknook_ = nullptr;

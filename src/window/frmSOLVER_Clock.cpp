@@ -1,4 +1,4 @@
-// The game clock's ticks, the player's name and the end of a game.
+// The game clock's ticks, the player's name and what the window shows at the end of a game.
 #include <QLineEdit>
 
 #include "settings/FrmScore.h"
@@ -41,17 +41,16 @@ void frmSOLVER::CheckGameOver() {
 }
 
 void frmSOLVER::EndGame() {
-    SaveScore();
+    // The game has stopped its clock and recorded the score (PlayerName gives the name).
     services_.dialogs.Message(this, QStringLiteral("Bravo ..."), ProgramTitle(),
                               MessageIcon::Information);
     ShowScores();
 }
 
-void frmSOLVER::SaveScore() {
+QString frmSOLVER::PlayerName() {
     // A name being edited when the game ends is taken as it stands (a blank one as the last).
     CommitPlayerName();
-    sv::SaveScore(ScoreFolder(services_.programDir), game_.CurrentLevel(), game_.ClockText(),
-                  NomJoueur_->text().trimmed());
+    return NomJoueur_->text().trimmed();
 }
 
 void frmSOLVER::ShowScores() {

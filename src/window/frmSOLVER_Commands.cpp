@@ -20,25 +20,14 @@
 namespace sv {
 
 void frmSOLVER::RepaintGrid() {
-    // Building the cells: the clock stops, the progress bar shows meanwhile, and the new board
-    // starts with no selection and the clock from zero.
-    game_.StopClock();
-    printJob_.InitPrintJob();
-    game_.SetupBoard(); // the cells are built as the window follows the game
-    HideSelection();
-    game_.ShowZero();
-    game_.StartClock();
-    GetAllRCPos();
-    EnableBoutons(false);
+    game_.RebuildBoard(); // the cells are built as the window follows the game: BuildCells
 }
 
 void frmSOLVER::BuildCells() {
+    // The progress bar shows while the cells are made; the new cells have no marker.
+    printJob_.InitPrintJob();
     view_->Build(BP_);
     LevLabel_->move(LevLabel_->x(), board_geometry::kLevLabelTop);
-}
-
-void frmSOLVER::ClearField() {
-    game_.ClearField();
     GetAllRCPos();
 }
 
@@ -54,10 +43,6 @@ void frmSOLVER::GetAllRCPos() {
     LevLabel_->setGeometry(first.left(), LevLabel_->y(), width, LevLabel_->height());
 }
 
-void frmSOLVER::EnableBoutons(bool on) {
-    game_.SetPlayable(on);
-}
-
 void frmSOLVER::ShowPlayable(bool on) {
     const std::array<isButton*, 6> buttons{BtnSave_,  btnHint_,  cmdSOLVE_,
                                            cmdCLEAR_, btnReset_, btnPrint_};
@@ -70,12 +55,13 @@ void frmSOLVER::ShowPlayable(bool on) {
 }
 
 void frmSOLVER::mnuLev_Click(int level) {
-    if (!game_.DealPuzzle(level)) return; // the creator has told the player why
+    if (game_.NewPuzzle(level)) ShowNewPuzzle();
+}
+
+void frmSOLVER::ShowNewPuzzle() {
     FocusFirstTypableCell();
     GetAllRCPos();
-    game_.ChooseLevel(level);
-    EnableBoutons(true);
-    services_.settings.SaveSetting(setting::Level, level);
+    view_->SetMarkerVisible(false);
 }
 
 void frmSOLVER::LevelMenuChoice(int level) {
@@ -99,62 +85,41 @@ void frmSOLVER::FocusFirstTypableCell() {
 }
 
 // The level menu only asks a question: closed without a choice it leaves the game in progress
-// exactly as it was, its board, its clock and the time already played. A choice deals the new
-// puzzle once the menu has closed, with the clock stopped meanwhile.
+// exactly as it was (the game deals nothing for "no level"), its board, its clock and the time
+// already played.
 void frmSOLVER::BtnCreate_Click() {
-    int level = game_.CurrentLevel();
-    if (!game_.LevelChosen()) {
-        // The caption names no level (a loaded file without one): ask which to create.
-        level = AskLevel();
-        if (level < 0) return;
-    }
-    game_.ShowZero();
-    game_.StopClock();
+    int level = game_.LevelToCreate();
+    if (level < 0) level = AskLevel(); // the caption names no level: ask which to create
     mnuLev_Click(level);
-    game_.StartClock();
-    HideSelection();
 }
 
 void frmSOLVER::LevLabel_Click() {
-    const int level = AskLevel();
-    if (level < 0) return;
-    game_.StopClock();
-    game_.ShowZero();
-    mnuLev_Click(level);
-    game_.StartClock();
-    // A new puzzle: nothing of the old one stays selected, as after Créer.
-    HideSelection();
+    mnuLev_Click(AskLevel());
 }
 
 void frmSOLVER::btnReset_Click() {
-    game_.StopClock();
-    game_.ShowZero();
-    game_.ResetBoard();
+    game_.Restart();
+    ShowRestartedPuzzle();
+}
+
+void frmSOLVER::ShowRestartedPuzzle() {
     if (const int cell = game_.board().FirstTypableCell(); cell > 0) {
         FocusCell(cell);
         view_->MoveMarker(cell);
     }
     GetAllRCPos();
-    HideSelection();
-    game_.StartClock();
+    view_->SetMarkerVisible(false);
 }
 
 void frmSOLVER::cmdCLEAR_Click() {
-    ClearField();
-    EnableBoutons(false);
-    HideSelection();
-    game_.StopClock();
-    game_.ShowZero();
-    game_.MarkGameStart();
+    game_.EmptyBoard();
+    GetAllRCPos();
+    view_->SetMarkerVisible(false);
 }
 
 void frmSOLVER::cmdSOLVE_Click() {
-    btnReset_Click(); // the player's entries go first
-    game_.Solve();
-    GetAllRCPos();
-    HideSelection();
-    game_.ShowZero();
-    game_.StopClock();
+    game_.ShowSolution();
+    ShowRestartedPuzzle();
 }
 
 void frmSOLVER::btnHint_Click() {

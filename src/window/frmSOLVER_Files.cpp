@@ -1,6 +1,6 @@
 // Charger, Sauvegarder and Options: the dialogs around the game's puzzle-file rules, and the
-// options dialog. The order of the effects on the clock, the buttons and the selection is the
-// one players know from Créer.
+// options dialog. The game runs each command's flow; these add the dialogs, the folder the next
+// dialog opens in, and the focus and marker.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +9,9 @@
 #include "puzzlefile/PuzzleFile.h"
 #include "settings/FrmOptions.h"
 #include "settings/UiTextQt.h"
+#include "settings/WindowPreferences.h"
 #include "shell/Dialogs.h"
+#include "window/BoardView.h"
 #include "window/frmPop.h"
 #include "window/frmSOLVER.h"
 
@@ -31,26 +33,16 @@ void frmSOLVER::RememberPuzzleFolder(const QString& path) {
 }
 
 void frmSOLVER::btnLoad_Click() {
-    const QString title = Ui(Text::LoadFileTitle);
-    game_.ShowZero();
-    game_.StopClock();
-    const QString path =
-        services_.dialogs.OpenFileName(this, title, PuzzleFolder(), OpenFileFilter());
-    LoadPuzzleFile(path);
-    if (!path.isEmpty()) {
-        RememberPuzzleFolder(path);
-        EnableBoutons(true);
-        HideSelection();
-        FocusFirstTypableCell();
-    }
-    // The clock starts again from zero even when the dialog was cancelled.
-    game_.StartClock();
-}
-
-void frmSOLVER::LoadPuzzleFile(const QString& path) {
-    if (path.isEmpty()) return;
-    game_.LoadPuzzleFile(QFile::encodeName(path).toStdString());
+    const std::string path = game_.LoadPuzzle([this] {
+        const QString chosen = services_.dialogs.OpenFileName(this, Ui(Text::LoadFileTitle),
+                                                              PuzzleFolder(), OpenFileFilter());
+        return QFile::encodeName(chosen).toStdString();
+    });
+    if (path.empty()) return;
+    RememberPuzzleFolder(QFile::decodeName(path.c_str()));
     GetAllRCPos();
+    view_->SetMarkerVisible(false);
+    FocusFirstTypableCell();
 }
 
 void frmSOLVER::mnuSaveFile_Click() {
@@ -80,10 +72,14 @@ void frmSOLVER::mnuSaveFile_Click() {
 }
 
 void frmSOLVER::btnOptions_Click() {
-    FrmOptions options(this, game_, services_.settings, services_.dialogs,
-                       {[this] { RepaintGrid(); }, [this](int level) { pop_->mnuLev_Click(level); },
-                        [this] { AfficherFond(); }});
+    FrmOptions options(this, game_.Options(), services_.settings, services_.dialogs);
     services_.dialogs.RunModal(options);
+    // The boxes ticked count for this run even when the dialog was closed without OK.
+    if (game_.ApplyOptions(options.Chosen())) ShowNewPuzzle();
+    if (options.Accepted()) {
+        AfficherFond();
+        ApplyTransparency(this, services_.settings);
+    }
     RendreVisible();
 }
 

@@ -42,11 +42,6 @@ void frmSOLVER::Select(int index, bool showMarker) {
     view_->SetMarkerVisible(showMarker);
 }
 
-void frmSOLVER::HideSelection() {
-    game_.SetSelection(0);
-    view_->SetMarkerVisible(false);
-}
-
 void frmSOLVER::FocusCell(int index) {
     // Before the window is shown the focus cannot move; the game carries on without it.
     if (index >= 1 && index <= view_->CellCount()) view_->Cell(index)->setFocus();

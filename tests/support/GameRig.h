@@ -1,7 +1,7 @@
 #pragma once
-// A game without a window for the rule tests: what it shows is recorded, every question is
-// answered Yes, its clock is turned by hand, and its book holds one 9x9 puzzle of the first
-// level (kRigPuzzle).
+// A game without a window for the rule tests: what it shows and what it writes outside itself
+// (the level stored, the scores) are recorded, every question is answered Yes, its clock is
+// turned by hand, and its book holds one 9x9 puzzle of the first level (kRigPuzzle).
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -39,11 +39,28 @@ public:
     }
 };
 
+class RecordingLevelStore : public LevelStore {
+public:
+    std::vector<int> stored;
+    void StoreLevel(int level) override { stored.push_back(level); }
+};
+
+class RecordingScores : public ScoreRecorder {
+public:
+    // "<level> <mm:ss>" for each score recorded.
+    QStringList recorded;
+    void RecordScore(int level, const QString& clockText) override {
+        recorded << QStringLiteral("%1 %2").arg(level).arg(clockText);
+    }
+};
+
 struct GameRig {
     RecordingUi ui;
     ManualClock clock;
     SeededRandom random{1};
-    Game game{ui, clock, random};
+    RecordingLevelStore levels;
+    RecordingScores scores;
+    Game game{ui, clock, random, levels, scores};
     QTemporaryDir dir;
 
     explicit GameRig(int blockSize = 3) {

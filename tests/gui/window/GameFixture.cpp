@@ -8,9 +8,8 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "creator/SeedSolutions.h"
-#include "host/HeadlessSeam.h"
 #include "settings/Scores.h"
-#include "solver/Sudoku.h"
+#include "support/PuzzleSolution.h"
 
 namespace sv::test {
 
@@ -115,19 +114,11 @@ frmSOLVER& GameFixture::Start(bool show) {
 }
 
 std::string GameFixture::Solution() const {
-    HeadlessSeam seam;
-    Sudoku model(&seam);
     const Board& board = game().board();
-    model.BlockSize = board.BlockSize();
-    model.SetupGeometry();
-    model.AllowGuessing = true;
-    model.ResetGrid();
+    std::string givens;
     for (int k = 1; k <= board.CellCount(); ++k)
-        if (board.IsLocked(k) && !board.Text(k).empty()) model.SetCell(k, board.Text(k));
-    if (!model.Solve(false)) qFatal("the test puzzle has no solution");
-    std::string s;
-    for (int k = 1; k <= board.CellCount(); ++k) s += model.CandidateStrings(k);
-    return s;
+        givens += board.IsLocked(k) && !board.Text(k).empty() ? board.Text(k)[0] : '0';
+    return SolutionOf(givens, board.BlockSize());
 }
 
 void GameFixture::Type(int index, char key) {

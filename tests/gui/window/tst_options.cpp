@@ -70,8 +70,9 @@ void OptionsTest::loadFollowsTheStoredSettings() {
         f.store.SaveSetting(QStringLiteral("Options"), QLatin1String(key), QLatin1String(value));
     frmSOLVER& w = f.Start();
     Game& g = w.game();
-    QVERIFY(g.model().AllowGuessing); // from the store at start-up
-    QVERIFY(!g.RightClickHelp());     // off at every start-up, whatever is stored
+    // From the store at start-up, the right-button help too (not only once the dialog opens).
+    QVERIFY(g.model().AllowGuessing);
+    QVERIFY(g.RightClickHelp());
     WithOptions(f, [&](FrmOptions& o) {
         QCOMPARE(o.MeHaut()->Caption(), QStringLiteral("Options"));
         QCOMPARE(o.Frame1()->Caption(), QStringLiteral("Taille de la grille"));
@@ -92,10 +93,11 @@ void OptionsTest::loadFollowsTheStoredSettings() {
         QVERIFY(o.chkAutoCreate()->isVisible());
         QVERIFY(o.rect().contains(o.chkAutoCreate()->geometry()));
         QVERIFY(!o.chkAutoCreate()->isChecked());
-        // The right-button help follows its box from the moment the dialog loads.
-        QVERIFY(g.RightClickHelp());
+        QCOMPARE(o.chkAutoCreate()->text(),
+                 QStringLiteral("Créer de nouveaux puzzles si nécessaire"));
+        Click(o.chkRightClick());
     });
-    QVERIFY(g.RightClickHelp()); // closed: still on for this run
+    QVERIFY(!g.RightClickHelp()); // closed without OK: the box counts for this run
 }
 
 void OptionsTest::okWithoutChangesRewritesAndDealsNothing() {

@@ -1,0 +1,22 @@
+#pragma once
+// The player's options that the game itself reads, as one value: the options dialog edits a
+// copy and hands it back, start-up reads the stored one, and Game::ApplyOptions applies either.
+// The options that only change the window's look (transparency, stay-on-top, background) are
+// the window's business and are not here.
+
+namespace sv {
+
+struct GameOptions {
+    // The solver may guess when its techniques run out (Résoudre, Conseiller).
+    bool allowGuessing = false;
+    // A right click on a cell lists the symbols it may take.
+    bool rightClickHelp = false;
+    // A level the puzzle book has no puzzle for gets a new one made.
+    bool autoCreate = false;
+    // 3 for 9x9 boards, 4 for 16x16.
+    int blockSize = 3;
+
+    bool operator==(const GameOptions&) const = default;
+};
+
+} // namespace sv
