@@ -9,6 +9,8 @@
 #include <QPrintDialog>
 #include <QSpacerItem>
 
+#include "shell/NameOnlyFileIcons.h"
+
 namespace sv {
 
 QString QtFileFilter(const QString& filter) {
@@ -74,20 +76,39 @@ bool QtDialogs::YesNoWithIcon(QWidget* parent, const QString& text, const QStrin
     return MakeMessageBox(parent, text, title, icon, true)->exec() == QMessageBox::Yes;
 }
 
+namespace {
+
+// Qt's file dialog, told to read no file: its entries' pictures and types come from their names.
+QString RunFileDialog(QWidget* parent, const QString& title, const QString& dir,
+                      const QString& filter, QFileDialog::AcceptMode mode,
+                      QFileDialog::Options options = {}) {
+    NameOnlyFileIcons icons;
+    QFileDialog dialog(parent, title, dir, QtFileFilter(filter));
+    dialog.setIconProvider(&icons);
+    dialog.setOptions(options | QFileDialog::DontUseCustomDirectoryIcons);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
 QString QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QString& dir,
                                 const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, dir, QtFileFilter(filter));
+    return RunFileDialog(parent, title, dir, filter, QFileDialog::AcceptOpen);
 }
 
 QString QtDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& dir,
                                 const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, dir, QtFileFilter(filter));
+    return RunFileDialog(parent, title, dir, filter, QFileDialog::AcceptSave);
 }
 
 QString QtDialogs::SaveFileNameWithoutOverwriteQuestion(QWidget* parent, const QString& title,
                                                         const QString& dir, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, dir, QtFileFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return RunFileDialog(parent, title, dir, filter, QFileDialog::AcceptSave,
+                         QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QColor> QtDialogs::Colour(QWidget* parent, const QColor& initial) {
