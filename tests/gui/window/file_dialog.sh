@@ -16,27 +16,8 @@ done
 # Under /tmp, which every user can reach (the build folder may be under root's home).
 tmp=$(mktemp -d /tmp/sv-file-dialog-XXXXXX)
 chmod 755 "$tmp"
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    for log in "$tmp"/*.log; do echo "--- $(basename "$log")"; tail -20 "$log"; done
-    exit 1
-}
-eventually() {
-    for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-eventually test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$tmp/display")"
+# shellcheck source=../../support/virtual_display.sh
+source "$here/../../support/virtual_display.sh"
 
 # The program and its shipped files, where an unprivileged user can run them.
 program=$tmp/program
