@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
       -DCMAKE_INSTALL_BINDIR=games -DSV_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 # Only what the package holds: the tests are built and run by scripts/test.sh.
-cmake --build build-deb -j "$(nproc)" --target sv sv-cli manpages
+cmake --build build-deb -j "$(nproc)" --target sv sv-cli
 rm -f build-deb/sudoku-voltane_*.deb
 (cd build-deb && cpack -G DEB)
 ls build-deb/sudoku-voltane_*.deb

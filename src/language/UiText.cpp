@@ -108,6 +108,7 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     "",                                                                    // 99
     "",                                                                    // 100
     "Créer de nouveaux puzzles si nécessaire",                             // 101
+    "Aucun navigateur ne peut ouvrir cette adresse :",                     // 102
 };
 
 void SetDefaultUiTexts() {

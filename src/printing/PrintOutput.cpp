@@ -7,6 +7,7 @@
 
 #include "printing/PdfOutput.h"
 #include "printing/QtPagePrinter.h"
+#include "printing/RepeatedPages.h"
 #include "settings/UiTextQt.h"
 #include "shell/Dialogs.h"
 
@@ -47,6 +48,17 @@ QPageLayout PrintOutput::PdfLayout() const {
     return PdfPageLayout(chosen.pageSize(), chosen.orientation());
 }
 
+std::function<void(Printer&)> PrintOutput::WithCopies(const std::function<void(Printer&)>& draw,
+                                                      int copies) const {
+    if (copies <= 1) return draw;
+    const bool collate = printer_ && printer_->collateCopies();
+    return [draw, copies, collate](Printer& printer) {
+        RepeatedPages repeated(printer, copies, collate);
+        draw(repeated);
+        repeated.EndDoc();
+    };
+}
+
 PrintOutcome PrintOutput::Print(QWidget* owner, const std::function<void(Printer&)>& draw) {
     // A printer set to print into a file in the setup goes the PDF way too, so the file gets
     // the PDF page and a safe write.
@@ -55,12 +67,25 @@ PrintOutcome PrintOutput::Print(QWidget* owner, const std::function<void(Printer
     return toPrinter ? PrintOnPrinter(owner, draw) : PrintToPdf(owner, draw);
 }
 
+QString PrintOutput::SetupOutputFile() const {
+    if (!pageChosen_ || !printer_ || printer_->outputFormat() != QPrinter::PdfFormat) return {};
+    return printer_->outputFileName();
+}
+
 PrintOutcome PrintOutput::PrintToPdf(QWidget* owner, const std::function<void(Printer&)>& draw) {
-    QString path = dialogs_.SaveFileName(owner, Ui(Text::Printing), DefaultPdfPath(),
-                                         QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return PrintOutcome::Cancelled;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-    const QString error = WritePdf(path, PdfLayout(), draw);
+    // A file named in the printer setup is where the player asked the pages to go: asking again
+    // would drop that choice.
+    QString path = SetupOutputFile();
+    if (path.isEmpty()) {
+        path = dialogs_.SaveFileName(owner, Ui(Text::Printing), DefaultPdfPath(),
+                                     QStringLiteral("PDF (*.pdf)"));
+        if (path.isEmpty()) return PrintOutcome::Cancelled;
+        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            path += QStringLiteral(".pdf");
+    }
+    // A PDF holds each copy asked for in the setup; the file makes none by itself.
+    const int copies = pageChosen_ ? printer_->copyCount() : 1;
+    const QString error = WritePdf(path, PdfLayout(), WithCopies(draw, copies));
     if (!error.isEmpty()) {
         dialogs_.Message(owner, QDir::toNativeSeparators(path) + QStringLiteral("\n") + error,
                          ProgramTitle(), MessageIcon::Critical);
@@ -75,7 +100,8 @@ PrintOutcome PrintOutput::PrintOnPrinter(QWidget* owner,
     QPrinter& printer = CurrentPrinter();
     QtPagePrinter pages(printer);
     if (pages.IsActive()) {
-        draw(pages);
+        // A print system that makes no copies of a job leaves them to the program.
+        WithCopies(draw, printer.supportsMultipleCopies() ? 1 : printer.copyCount())(pages);
         pages.EndDoc();
     }
     if (!pages.IsActive() && pages.Finished()) return PrintOutcome::Printed;

@@ -31,9 +31,11 @@ public:
     // duplex, orientation, paper size, colour mode. Cancel changes nothing. True on OK.
     bool ChoosePrinter(QWidget* owner);
 
-    // Prints one document drawn by `draw`: on the current printer, or into a PDF file that the
-    // save dialog (owned by `owner`) names. Cancelling the save dialog prints nothing. A file
-    // or printer that fails is reported to the player with its reason.
+    // Prints one document drawn by `draw`: on the current printer, or into a PDF file: the one
+    // named in the printer setup, else the one the save dialog (owned by `owner`) names.
+    // Cancelling the save dialog prints nothing. The copies chosen in the setup are printed
+    // (the document is drawn once and its pages repeated where the output makes no copies). A
+    // file or printer that fails is reported to the player with its reason.
     PrintOutcome Print(QWidget* owner, const std::function<void(Printer&)>& draw);
 
     // The file a PDF goes to unless the player picks another: "Sudoku Voltane.pdf" in the
@@ -45,6 +47,11 @@ public:
     static bool SystemHasPrinters();
 
 private:
+    // The PDF file the printer setup named ("print to file"); empty when it named none.
+    QString SetupOutputFile() const;
+    // `draw` making `copies` copies of its pages, in the order the setup chose.
+    std::function<void(Printer&)> WithCopies(const std::function<void(Printer&)>& draw,
+                                             int copies) const;
     PrintOutcome PrintToPdf(QWidget* owner, const std::function<void(Printer&)>& draw);
     PrintOutcome PrintOnPrinter(QWidget* owner, const std::function<void(Printer&)>& draw);
 

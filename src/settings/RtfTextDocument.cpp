@@ -87,10 +87,18 @@ void FillTextDocument(QTextDocument& document, const RtfDocument& rtf, double te
     for (const RtfParagraph& paragraph : rtf.paragraphs) {
         const RtfParagraphFormat& f = paragraph.format;
         const QTextBlockFormat block = BlockFormat(f, document.indentWidth());
-        if (firstBlock)
+        // The block's own character format sizes what is not text: a list's bullet or number,
+        // and the height of a blank line. It takes the paragraph's first run, so both follow
+        // the text's size and the zoom.
+        const QTextCharFormat blockChars =
+            CharFormat(paragraph.runs.empty() ? RtfCharFormat{} : paragraph.runs.front().format,
+                       fixedFamily, textScale);
+        if (firstBlock) {
             cursor.setBlockFormat(block); // the empty document's own first block
-        else
-            cursor.insertBlock(block, QTextCharFormat());
+            cursor.setBlockCharFormat(blockChars);
+        } else {
+            cursor.insertBlock(block, blockChars);
+        }
         firstBlock = false;
 
         if (f.list == RtfList::None) {

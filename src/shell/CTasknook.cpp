@@ -32,10 +32,12 @@ private:
 
 CTasknook::CTasknook(TrayIcon& platform, QObject* parent) : QObject(parent), platform_(platform) {
     platform_.onActivated = [this](TrayIcon::Activation a) { Notify(a); };
+    platform_.onAreaGone = [this] { emit AreaGone(); };
 }
 
 CTasknook::~CTasknook() {
     platform_.onActivated = nullptr;
+    platform_.onAreaGone = nullptr;
 }
 
 QWidget* CTasknook::SourceWindow() const {

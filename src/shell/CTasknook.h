@@ -58,6 +58,8 @@ signals:
     void RButtonDblClk();
     void RButtonDown();
     void RButtonUp();
+    // The notification area went away with the icon in it.
+    void AreaGone();
 
 private:
     // One activation, turned into its events. While the owner's handler of an earlier one still

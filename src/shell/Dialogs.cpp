@@ -3,8 +3,13 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QSpacerItem>
+
+#include "shell/NameOnlyFileIcons.h"
 
 namespace sv {
 
@@ -38,10 +43,28 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 
 } // namespace
 
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text,
+                                            const QString& title, MessageIcon icon, bool yesNo) {
+    auto box = std::make_unique<QMessageBox>(
+        BoxIcon(icon), title, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        parent);
+    if (yesNo) box->setDefaultButton(QMessageBox::Yes);
+    // An address or a path in a box can be copied.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Title bars commonly show the title in bold; the box lays itself out at least that wide
+    // plus the title bar's buttons, whatever its text.
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarButtonsWidth;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
 void QtDialogs::Message(QWidget* parent, const QString& text, const QString& title,
                         MessageIcon icon) {
-    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Ok, parent);
-    box.exec();
+    MakeMessageBox(parent, text, title, icon, false)->exec();
 }
 
 bool QtDialogs::YesNo(QWidget* parent, const QString& text, const QString& title) {
@@ -50,25 +73,42 @@ bool QtDialogs::YesNo(QWidget* parent, const QString& text, const QString& title
 
 bool QtDialogs::YesNoWithIcon(QWidget* parent, const QString& text, const QString& title,
                               MessageIcon icon) {
-    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return MakeMessageBox(parent, text, title, icon, true)->exec() == QMessageBox::Yes;
 }
+
+namespace {
+
+// Qt's file dialog, told to read no file: its entries' pictures and types come from their names.
+QString RunFileDialog(QWidget* parent, const QString& title, const QString& dir,
+                      const QString& filter, QFileDialog::AcceptMode mode,
+                      QFileDialog::Options options = {}) {
+    NameOnlyFileIcons icons;
+    QFileDialog dialog(parent, title, dir, QtFileFilter(filter));
+    dialog.setIconProvider(&icons);
+    dialog.setOptions(options | QFileDialog::DontUseCustomDirectoryIcons);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
 
 QString QtDialogs::OpenFileName(QWidget* parent, const QString& title, const QString& dir,
                                 const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, dir, QtFileFilter(filter));
+    return RunFileDialog(parent, title, dir, filter, QFileDialog::AcceptOpen);
 }
 
 QString QtDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& dir,
                                 const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, dir, QtFileFilter(filter));
+    return RunFileDialog(parent, title, dir, filter, QFileDialog::AcceptSave);
 }
 
 QString QtDialogs::SaveFileNameWithoutOverwriteQuestion(QWidget* parent, const QString& title,
                                                         const QString& dir, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, dir, QtFileFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return RunFileDialog(parent, title, dir, filter, QFileDialog::AcceptSave,
+                         QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QColor> QtDialogs::Colour(QWidget* parent, const QColor& initial) {

@@ -1,6 +1,7 @@
 #pragma once
 // Every modal interaction of the game goes through this seam, so tests can script the answers
 // and never wait on a real modal box. QtDialogs shows the real thing.
+#include <memory>
 #include <optional>
 #include <QColor>
 #include <QString>
@@ -8,6 +9,7 @@
 #include "host/MessageIcon.h"
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 class QPrinter;
 
@@ -49,6 +51,16 @@ public:
 // A file filter as "Description|*.ext" pairs turned into Qt's "Description (*.ext)" form;
 // a filter without "|" is returned as is.
 QString QtFileFilter(const QString& filter);
+
+// How much wider than its title's text a box is at least: room for the buttons and the icon a
+// window manager puts beside the title (four of a common 24-pixel title bar) and its margins.
+inline constexpr int kTitleBarButtonsWidth = 4 * 24 + 16;
+
+// The message box QtDialogs shows: an OK box, or a Yes/No question with Yes as the default.
+// It is at least as wide as its title needs on a window manager's title bar: Qt sizes a box
+// by its text, so a short text ("Bravo ...") gave a box whose title showed as "Su…e".
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text,
+                                            const QString& title, MessageIcon icon, bool yesNo);
 
 // The real modal dialogs.
 class QtDialogs : public Dialogs {

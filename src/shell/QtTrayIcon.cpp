@@ -4,10 +4,17 @@
 
 namespace sv {
 
+namespace {
+// How often a shown icon checks that its notification area is still there.
+constexpr int kAreaWatchMs = 500;
+} // namespace
+
 QtTrayIcon::QtTrayIcon(QObject* parent) : QObject(parent) {
     heldClick_.setSingleShot(true);
     connect(&heldClick_, &QTimer::timeout, this, [this] { Report(Activation::Click); });
     connect(&icon_, &QSystemTrayIcon::activated, this, &QtTrayIcon::Activated);
+    areaWatch_.setInterval(kAreaWatchMs);
+    connect(&areaWatch_, &QTimer::timeout, this, &QtTrayIcon::CheckAreaStillThere);
 }
 
 bool QtTrayIcon::AreaAvailable() const {
@@ -26,6 +33,16 @@ void QtTrayIcon::SetShown(bool shown) {
     // A click held back for an icon that goes away is not reported any more.
     if (!shown) heldClick_.stop();
     icon_.setVisible(shown);
+    if (shown)
+        areaWatch_.start();
+    else
+        areaWatch_.stop();
+}
+
+void QtTrayIcon::CheckAreaStillThere() {
+    if (!icon_.isVisible() || QSystemTrayIcon::isSystemTrayAvailable()) return;
+    areaWatch_.stop();
+    if (onAreaGone) onAreaGone();
 }
 
 bool QtTrayIcon::Shown() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The notification-area icon through Qt's QSystemTrayIcon (an embedded icon on X11 desktops, a
-// status notifier where the desktop offers one).
+// status notifier where the desktop offers one). While the icon is shown, a notification area
+// that goes away (its program ends or crashes) is noticed within a second.
 #include <QObject>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -29,8 +30,13 @@ public:
 private:
     void Report(Activation activation);
 
+    // While the icon is in the notification area: whether the area is still there. Qt says
+    // nothing when it goes, so it is asked now and then.
+    void CheckAreaStillThere();
+
     QSystemTrayIcon icon_;
     QTimer heldClick_;
+    QTimer areaWatch_;
 };
 
 } // namespace sv

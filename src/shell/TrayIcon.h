@@ -26,6 +26,9 @@ public:
 
     // Called with each activation; the icon's owner sets it.
     std::function<void(Activation)> onActivated;
+    // Called when the notification area goes away (its program ended) while the icon is in
+    // it: the icon went with it, and a window hidden behind it can no longer be reached.
+    std::function<void()> onAreaGone;
 };
 
 } // namespace sv

@@ -117,8 +117,8 @@ QUrl DocumentUrl(const QString& target) {
     return QUrl::fromUserInput(target);
 }
 
-void OpenDocument(const QString& target, QWidget*) {
-    QDesktopServices::openUrl(DocumentUrl(target));
+bool OpenDocument(const QString& target, QWidget*) {
+    return QDesktopServices::openUrl(DocumentUrl(target));
 }
 
 void PlaceOverMainWindow(QWidget* window, QWidget* mainWindow) {

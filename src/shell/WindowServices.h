@@ -40,8 +40,9 @@ void MakeDragHandle(QWidget* handle);
 
 // The address a target stands for: a web address as is, anything else as a local file.
 QUrl DocumentUrl(const QString& target);
-// Opens the target with the desktop's default handler; failures are not reported.
-void OpenDocument(const QString& target, QWidget* owner = nullptr);
+// Opens the target with the desktop's default handler. False when the desktop has nothing that
+// could open it (no browser for an address); the caller tells the player.
+bool OpenDocument(const QString& target, QWidget* owner = nullptr);
 
 // A secondary window's place centred over the main window (halves rounded toward zero), and
 // the main window's icon. Nothing happens without a main window.

@@ -14,7 +14,12 @@ namespace board_geometry {
 inline constexpr int kFirstCellTop = 120;
 inline constexpr int kBlockGap = 10; // added after each block, across and down
 inline constexpr int kLevLabelTop = 60;
+inline constexpr int kLevLabelHeight = 30;
 inline constexpr int kStatusStripGap = 15; // between the last row and the status strip
+inline constexpr int kStatusStripHeight = 22;
+// The progress bar under the status strip, as on 9x9 boards, where there is room for it there.
+inline constexpr int kProgressBarTop = 550;
+inline constexpr int kProgressBarHeight = 17;
 
 // Cells are 40 pixels on 9x9 (blocks of 3), 24 on 16x16.
 constexpr int CellSize(int blockSize) {
@@ -39,5 +44,21 @@ constexpr CellPlace CellPlaceOf(int blockSize, int index) {
     return {FirstCellLeft(blockSize) + size * c + kBlockGap * (c / blockSize),
             kFirstCellTop + size * r + kBlockGap * (r / blockSize), size};
 }
+
+namespace board_geometry {
+// The status strip's top: below the last row.
+constexpr int StatusStripTop(int blockSize) {
+    const CellPlace last = CellPlaceOf(blockSize, blockSize * blockSize * blockSize * blockSize);
+    return last.top + last.size + kStatusStripGap;
+}
+// The progress bar's top, apart from the status strip it shows beside ("Impression du
+// puzzle"): below the strip where the strip ends above kProgressBarTop (9x9); a 16x16 board
+// reaches the window's foot, so there the bar goes between the level label and the first row.
+constexpr int ProgressBarTop(int blockSize) {
+    if (StatusStripTop(blockSize) + kStatusStripHeight < kProgressBarTop) return kProgressBarTop;
+    const int labelBottom = kLevLabelTop + kLevLabelHeight;
+    return labelBottom + (kFirstCellTop - labelBottom - kProgressBarHeight) / 2;
+}
+} // namespace board_geometry
 
 } // namespace sv

@@ -32,6 +32,22 @@ QString SkinPath(const QString& programDir, const QString& name) {
     return QDir(ShippedFolder(programDir)).filePath(QStringLiteral("skins/") + name.trimmed());
 }
 
+QStringList SkinCaptions(const QStringList& names) {
+    QStringList captions;
+    for (const QString& name : names) {
+        const QString rest = name.startsWith(kSkinPrefix) ? name.mid(kSkinPrefix.size()) : name;
+        const qsizetype dot = rest.lastIndexOf('.');
+        captions << (dot > 0 ? rest.left(dot) : rest);
+    }
+    QStringList shown = captions;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (captions.count(captions[i]) == 1 && !captions[i].trimmed().isEmpty()) continue;
+        const QString rest = names[i].mid(kSkinPrefix.size());
+        shown[i] = rest.trimmed().isEmpty() ? names[i] : rest;
+    }
+    return shown;
+}
+
 void SetWindowBackground(QWidget* window, const QColor& colour, const QPixmap& picture) {
     QPalette pal = window->palette();
     if (picture.isNull()) {
@@ -73,7 +89,7 @@ void Skins::AfficherFond() {
 bool Skins::BackgroundRightClick(const QPoint& globalPos) {
     if (store_.GetInt(setting::EtatColor, 0) == 1) return false;
     const QStringList names = SkinNames(programDir_);
-    pop_.FillSkins(names);
+    pop_.FillSkins(names, store_.GetSetting(setting::Skin).trimmed());
     if (names.isEmpty()) return false;
     menus_.Popup(*pop_.MnuSkins, globalPos);
     return true;

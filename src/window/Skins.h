@@ -22,6 +22,11 @@ class PopupMenus;
 QStringList SkinNames(const QString& programDir);
 // "<shipped files>/skins/<name trimmed>".
 QString SkinPath(const QString& programDir, const QString& name);
+// What the skins menu shows for each name: the name without "Fond_Zadude_" and without its
+// extension ("Fond_Zadude_Azur.jpg" -> "Azur"). Names that would then read alike keep their
+// extension, and a name with nothing after the prefix is shown whole, so no two entries look
+// the same and none is blank.
+QStringList SkinCaptions(const QStringList& names);
 
 // Paints `window`'s background: `colour`, with `picture` (when not null) drawn at its own size
 // from the top-left corner, under all controls.

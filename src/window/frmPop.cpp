@@ -9,6 +9,7 @@
 
 #include "controls/DrawnIcon.h"
 #include "settings/UiTextQt.h"
+#include "window/Skins.h"
 
 namespace sv {
 
@@ -193,14 +194,26 @@ void frmPop::Popup_Click(int k) {
     emit PopupClicked(k, wasChecked);
 }
 
-void frmPop::FillSkins(const QStringList& names) {
+void frmPop::FillSkins(const QStringList& names, const QString& current) {
     while (skins.size() > 1) delete skins.takeLast();
-    skins[0]->setText(names.isEmpty() ? QString() : Literal(names[0]));
-    skins[0]->setData(names.isEmpty() ? QString() : names[0]);
-    skins[0]->setVisible(!names.isEmpty());
-    for (qsizetype n = 1; n < names.size(); ++n) {
-        QAction* entry = MnuSkins->addAction(Literal(names[n]));
+    const QStringList captions = SkinCaptions(names);
+    auto show = [&](QAction* entry, qsizetype n) {
+        entry->setText(Literal(captions[n]));
         entry->setData(names[n]);
+        entry->setCheckable(true);
+        entry->setChecked(names[n] == current);
+    };
+    skins[0]->setVisible(!names.isEmpty());
+    if (names.isEmpty()) {
+        skins[0]->setText(QString());
+        skins[0]->setData(QString());
+        skins[0]->setChecked(false);
+    } else {
+        show(skins[0], 0);
+    }
+    for (qsizetype n = 1; n < names.size(); ++n) {
+        QAction* entry = MnuSkins->addAction(QString());
+        show(entry, n);
         connect(entry, &QAction::triggered, this,
                 [this, entry] { emit skinsClicked(entry->data().toString()); });
         skins << entry;

@@ -81,8 +81,10 @@ public:
     // Choice of entry k: emits PopupClicked(k, whether k carried the check mark).
     void Popup_Click(int k);
 
-    // Skins menu: entry 0 stays, the others are removed; then one entry per name, in order.
-    void FillSkins(const QStringList& names);
+    // Skins menu: entry 0 stays, the others are removed; then one entry per name, in order,
+    // captioned as SkinCaptions says, the one named `current` checked. A choice reports the
+    // name, not the caption.
+    void FillSkins(const QStringList& names, const QString& current = QString());
 
 signals:
     void mnuLevClicked(int level);

@@ -188,15 +188,16 @@ void frmSOLVER::BuildControls() {
     BtnUrl_->SetIcon(windowIcon());
 
     // The level label and the status strip take their places around the grid once it is built.
-    LevLabel_ = MakeButton(this, 0, board_geometry::kLevLabelTop, 0, 30);
+    LevLabel_ =
+        MakeButton(this, 0, board_geometry::kLevLabelTop, 0, board_geometry::kLevLabelHeight);
     // A click on the level label asks a question; the keyboard stays with the board, so a
     // menu closed without a choice leaves the next key where it was going.
     LevLabel_->setFocusPolicy(Qt::NoFocus);
-    SB_ = MakePanel(this, 0, 0, 0, 22, B::Inset);
+    SB_ = MakePanel(this, 0, 0, 0, board_geometry::kStatusStripHeight, B::Inset);
     SB_->SetBackColor(QColor(0xff, 0xfb, 0xe6));
     SB_->hide();
     BP_ = new XP_ProgressBar(this);
-    BP_->setGeometry(176, 550, 403, 17);
+    BP_->setGeometry(176, board_geometry::kProgressBarTop, 403, board_geometry::kProgressBarHeight);
     BP_->hide();
 
     view_ = new BoardView(this, game_.board());
@@ -214,8 +215,7 @@ void frmSOLVER::ConnectControls() {
     connect(Quitter_, &isButton::Click, this, [this] { Quitter_Click(); });
     connect(Minimiser_, &isButton::Click, this, &QWidget::showMinimized);
     connect(STasknook_, &isButton::Click, this, &frmSOLVER::STasknook_Click);
-    connect(BtnUrl_, &isButton::Click, this,
-            [this] { OpenDocument(QString::fromUtf8(kMakerWebSite), this); });
+    connect(BtnUrl_, &isButton::Click, this, &frmSOLVER::OpenAuthorSite);
     connect(LScore_, &Panel3D::Click, this, &frmSOLVER::ShowScores);
     // The name is taken when editing ends, not at every key: clearing the box to type another
     // name must not bring the old one back under the player's fingers.
@@ -245,8 +245,7 @@ void frmSOLVER::ConnectControls() {
     connect(mnuHelp_, &isButton::Click, this, &frmSOLVER::mnuHelp_Click);
     connect(pop_.get(), &frmPop::ReafficherClicked, this, &frmSOLVER::TasknookDelete);
     connect(pop_.get(), &frmPop::mnuAideClicked, this, &frmSOLVER::mnuAide_Click);
-    connect(pop_.get(), &frmPop::SiteClicked, this,
-            [this] { OpenDocument(QString::fromUtf8(kMakerWebSite), this); });
+    connect(pop_.get(), &frmPop::SiteClicked, this, &frmSOLVER::OpenAuthorSite);
     connect(pop_.get(), &frmPop::QuitterClicked, this, [this] { Quitter_Click(); });
 }
 
@@ -317,6 +316,14 @@ void frmSOLVER::mnuHelp_Click() {
     show();
 }
 
+void frmSOLVER::OpenAuthorSite() {
+    const QString address = QString::fromUtf8(kMakerWebSite);
+    if (OpenDocument(address, this)) return;
+    // Nothing on this desktop opens web pages: the address is shown, for the player to copy.
+    services_.dialogs.Message(this, Ui(Text::NoBrowser) + QStringLiteral("\r\n") + address,
+                              ProgramTitle(), MessageIcon::Information);
+}
+
 void frmSOLVER::RendreVisible() {
     sv::RendreVisible(this, services_.settings);
 }
@@ -334,7 +341,9 @@ QWidget* frmSOLVER::Curseur() const {
 }
 
 bool frmSOLVER::Quitter_Click() {
+    if (quitting_) return true;
     if (!ConfirmQuit(this, services_.dialogs, services_.settings)) return false;
+    quitting_ = true;
     TasknookDelete();
     emit QuitRequested();
     return true;
@@ -362,8 +371,13 @@ void frmSOLVER::changeEvent(QEvent* event) {
 }
 
 void frmSOLVER::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    emit ClosedBySystem();
+    // The window manager's close (Alt+F4, its own close button) is the player's ×: the same
+    // question, and the window's place kept on Yes. Once the player has said Yes, the close
+    // that ending the program brings is let through.
+    if (Quitter_Click())
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace sv

@@ -88,11 +88,9 @@ public:
     isButton* BtnUrl() const { return BtnUrl_; }
 
 signals:
-    // The player answered Yes to the quit question; main ends the program.
+    // The player answered Yes to the quit question (from ×, the icon's menu or the window
+    // manager's close); main ends the program.
     void QuitRequested();
-    // The window was closed by the system (not through Quitter): the program ends at once,
-    // storing nothing.
-    void ClosedBySystem();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -110,6 +108,9 @@ private:
     void AfficherFond();
     void RendreVisible();
     void mnuHelp_Click();
+    // "Site de l'auteur" (the button and the icon's menu): the address in the desktop's browser,
+    // or in a box when there is none.
+    void OpenAuthorSite();
     void GetAllRCPos();
     void BuildCells();
 
@@ -183,12 +184,14 @@ private:
     void mnuAide_Click();
     // A later start of the game asked for the window: back on screen and in front.
     void BringBack();
-    // Quitting through the close button; true when the player said Yes.
+    // Quitting through the close button; true when the player said Yes (now or before).
     bool Quitter_Click();
     void PopupAtMouse(QMenu& menu);
 
     Services& services_;
     bool refused_ = false;
+    // The player has said Yes to the quit question: the program is ending.
+    bool quitting_ = false;
     QString startupError_;
     FrmSolverSeam seam_;
     SettingsLevelStore levelStore_;

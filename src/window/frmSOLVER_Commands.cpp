@@ -8,6 +8,7 @@
 
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
+#include "controls/XP_ProgressBar.h"
 #include "printing/PrintCommands.h"
 #include "settings/SettingsStore.h"
 #include "settings/UiTextQt.h"
@@ -26,6 +27,7 @@ void frmSOLVER::RepaintGrid() {
 void frmSOLVER::BuildCells() {
     // The progress bar shows while the cells are made; the new cells have no marker.
     printJob_.InitPrintJob();
+    BP_->move(BP_->x(), board_geometry::ProgressBarTop(game_.board().BlockSize()));
     view_->Build(BP_);
     LevLabel_->move(LevLabel_->x(), board_geometry::kLevLabelTop);
     GetAllRCPos();

@@ -89,10 +89,11 @@ void frmSOLVER::txtCELL_MouseUp(int index, Qt::MouseButton button, const QPoint&
     if (button != Qt::RightButton) return;
     if (!game_.Playable() || !game_.RightClickHelp()) return;
     const Board& board = game_.board();
-    if (!board.IsLocked(index)) {
-        FocusCell(index);
-        view_->MoveMarker(index);
-    }
+    // A given can take no other symbol: a menu of its candidates would offer choices that do
+    // nothing.
+    if (board.IsLocked(index)) return;
+    FocusCell(index);
+    view_->MoveMarker(index);
     const std::string cand = game_.OpenCellHelp(index);
     pop_->ResetPopup();
     if (cand.empty()) return; // the game has said why

@@ -22,6 +22,11 @@ void frmSOLVER::SetUpTasknook() {
     connect(tasknook_, &CTasknook::RButtonUp, this, &frmSOLVER::Tasknook_RButtonUp);
     // The icon's double click has shown the window already; the rest of coming back is ours.
     connect(tasknook_, &CTasknook::LButtonDblClk, this, &frmSOLVER::TasknookDelete);
+    // The notification area went away with the icon: the window comes back, or nothing but a
+    // second start could ever reach it.
+    connect(tasknook_, &CTasknook::AreaGone, this, [this] {
+        if (!isVisible()) TasknookDelete();
+    });
     services_.instanceLock.AnswerLaterStarts([this] { BringBack(); });
 
     if (services_.settings.GetInt(setting::Tasknook, kDefaultTasknook) != 0) return;

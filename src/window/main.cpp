@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("sudoku-voltane"));
     // The main window may be hidden in the notification area while the help or a question is
     // shown from the icon's menu, so the last window on screen closing means nothing: the
-    // program ends when the main window says so (quit answered Yes, or closed by the system).
+    // program ends when the main window says so (the quit question answered Yes).
     QApplication::setQuitOnLastWindowClosed(false);
     // The standard buttons of message boxes (Yes/No, OK, Cancel) speak the desktop's language,
     // as every other program on it does; our own texts come from the language file.
@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
     if (window.Refused()) return 0;
     if (!window.StartupError().isEmpty()) return 1;
     QObject::connect(&window, &sv::frmSOLVER::QuitRequested, &app, &QCoreApplication::quit);
-    QObject::connect(&window, &sv::frmSOLVER::ClosedBySystem, &app, &QCoreApplication::quit);
     if (measure || rebuilds > 0) sv::MeasureWhenShown(window, rebuilds);
     if (!window.InTasknook()) window.show();
     return app.exec();

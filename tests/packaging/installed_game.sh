@@ -41,6 +41,14 @@ for s in 16 24 32 48 64 128 256; do
     [ -f "$prefix/share/icons/hicolor/${s}x${s}/apps/sudoku-voltane.png" ] || fail "no ${s}px icon"
 done
 ls "$prefix"/share/sudoku-voltane/skins/Fond_Zadude_*.jpg >/dev/null || fail "no skins"
+# The manual pages name the shipped files where they were installed, and what a second start does.
+for page in man6/sv.6.gz man1/sv-cli.1.gz; do
+    text=$(zcat "$prefix/share/man/$page" | sed 's/\\-/-/g')
+    grep -qF "$prefix/share/sudoku-voltane/" <<<"$text" || fail "$page does not name $prefix/share/sudoku-voltane/"
+    ! grep -q "<prefix>\|@SV_" <<<"$text" || fail "$page still holds a placeholder"
+done
+zcat "$prefix/share/man/man6/sv.6.gz" | tr '\n' ' ' | grep -q "a second start brings the running game's window back" ||
+    fail "sv.6 does not say that a second start brings the window back"
 ls "$prefix"/lib*/sudoku-voltane/libTasknook.so.1 >/dev/null || fail "no libTasknook.so.1"
 
 chmod -R a-w "$prefix"

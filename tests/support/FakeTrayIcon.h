@@ -22,6 +22,13 @@ public:
     void Activate(Activation activation) {
         if (onActivated) onActivated(activation);
     }
+    // The notification area's program ends: the icon goes with it.
+    void AreaGoes() {
+        available = false;
+        if (!shown) return;
+        shown = false;
+        if (onAreaGone) onAreaGone();
+    }
 };
 
 } // namespace sv::test

@@ -365,6 +365,44 @@ private slots:
         QCOMPARE(game.output.PdfLayout().margins(QPageLayout::Millimeter), QMarginsF(5, 5, 5, 5));
     }
 
+    void printerSetupsFileAndCopiesAreHonoured_data() {
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("order"); // the first copy's page shown on each page
+        QTest::newRow("collated") << true << QList<int>{1, 2, 1, 2};
+        QTest::newRow("each page twice") << false << QList<int>{1, 1, 2, 2};
+    }
+    void printerSetupsFileAndCopiesAreHonoured() {
+        // The setup's "print to file" with its file name and 2 copies: the book goes to that
+        // file without a save dialog, twice over, with the same puzzles in each copy.
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, order);
+        Game game;
+        const QString pdf = game.File(QStringLiteral("choisi dans la configuration.pdf"));
+        game.dialogs.printSetupAnswers = {true};
+        game.dialogs.onPrintSetup = [&](QPrinter& printer) {
+            printer.setOutputFileName(pdf);
+            printer.setCopyCount(2);
+            printer.setCollateCopies(collate);
+        };
+        frmPrint dialog(game.session);
+        dialog.btnSettings_Click();
+        Tick(dialog, "3");
+        dialog.cmbPuzNum()->setEditText(QStringLiteral("2"));
+        dialog.btnPrint_Click();
+        QVERIFY(game.dialogs.saveDirs.isEmpty());
+        QVERIFY(game.dialogs.Messages().isEmpty());
+        const QStringList pages = PdfPages(pdf);
+        QCOMPARE(pages.size(), 4);
+        QMap<int, QString> firstCopy;
+        for (int p = 0; p < 4; ++p) {
+            QVERIFY(pages[p].contains(QStringLiteral("Page %1/2").arg(order[p])));
+            if (firstCopy.contains(order[p]))
+                QCOMPARE(pages[p], firstCopy[order[p]]); // the same puzzles again
+            else
+                firstCopy[order[p]] = pages[p];
+        }
+    }
+
     void printThisPuzzleOnAnEmptyBoardSaysThereIsNothing() {
         Game game;
         PrintThisPuzzle(game.session, std::string(81, '0'), 3);

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
 #include <QWheelEvent>
 
@@ -33,6 +36,29 @@ QTextCharFormat FormatOf(const QTextDocument& doc, const QString& text) {
 
 QTextBlock BlockWith(const QTextDocument& doc, const QString& text) {
     return doc.find(text).block();
+}
+
+// The width of the ink left of where the text of the document's one list item starts (its
+// bullet), with the document laid out at `scale`.
+int BulletInkWidth(double scale) {
+    QTextDocument doc;
+    FillTextDocument(doc, ReadRtf(R"({\rtf1{\*\pn\pnlvlblt}\li720\fs24 Point\par})"), scale);
+    doc.setTextWidth(400);
+    QImage page(400, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    doc.drawContents(&painter);
+    painter.end();
+    const QTextBlock item = doc.firstBlock();
+    const int textLeft = int(item.layout()->position().x() + item.layout()->lineAt(0).x());
+    int left = textLeft, right = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < textLeft; ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
 }
 
 } // namespace
@@ -198,6 +224,15 @@ private slots:
         QFETCH(QString, programDir);
         QFETCH(QString, path);
         QCOMPARE(HelpFilePath(programDir), path);
+    }
+
+    void listBulletsGrowWithTheZoom() {
+        const int written = BulletInkWidth(1.0);
+        QVERIFY(written > 0);
+        QVERIFY2(
+            BulletInkWidth(2.0) >= written * 3 / 2,
+            qPrintable(
+                QStringLiteral("%1 px at 1x, %2 px at 2x").arg(written).arg(BulletInkWidth(2.0))));
     }
 
     void rtfIsLaidOutAsTheFileSays() {

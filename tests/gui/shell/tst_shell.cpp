@@ -1,6 +1,7 @@
 // Window services: dragging by the title panel, documents; and the file filter handed to the
 // real file dialogs. Transparency and stay-on-top are checked with the stored choices that
 // drive them (tests/gui/settings/tst_window_preferences.cpp).
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +77,32 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, expected);
         QCOMPARE(QtFileFilter(given), expected);
+    }
+
+    void boxesAreWideEnoughForTheirTitle_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("yesNo");
+        QTest::newRow("end of a game") << "Bravo ..." << false;
+        QTest::newRow("refused file") << "Fichier erroné" << false;
+        QTest::newRow("short question") << "Oui ?" << true;
+        QTest::newRow("long text") << QString(120, QChar('x')) << false;
+    }
+    void boxesAreWideEnoughForTheirTitle() {
+        // A window manager shows the title, often in bold, beside its buttons on the title bar
+        // (openbox: the icon, minimise, maximise, close).
+        QFETCH(QString, text);
+        QFETCH(bool, yesNo);
+        const QString title = QStringLiteral("Sudoku Voltane");
+        const auto box = MakeMessageBox(nullptr, text, title, MessageIcon::Information, yesNo);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QFont bold = box->font();
+        bold.setBold(true);
+        const int titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+        QVERIFY2(
+            box->width() >= titleWidth + 4 * 24 + 16,
+            qPrintable(QStringLiteral("box %1 px, title %2 px").arg(box->width()).arg(titleWidth)));
+        QVERIFY(box->width() >= QFontMetrics(box->font()).horizontalAdvance(text.left(40)));
     }
 };
 

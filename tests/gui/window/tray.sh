@@ -2,8 +2,8 @@
 # The notification-area icon on a real X display with a real notification area (trayer): the
 # notification button hides the window and docks the icon, a double click on the icon brings
 # the window back, a click opens the icon's menu (its help entry leaves the window hidden and
-# the game running), and a second start of the game while the window is hidden there brings it
-# back too.
+# the game running), a second start of the game while the window is hidden there brings it
+# back too, and so does the notification area going away.
 # Usage: tray.sh <path to sv>
 set -uo pipefail
 sv=$1
@@ -13,31 +13,8 @@ for tool in Xvfb trayer xdotool xwininfo; do
 done
 
 tmp=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    for log in "$tmp"/*.log; do echo "--- $(basename "$log")"; tail -20 "$log"; done
-    exit 1
-}
-# Polls `condition` (a command) for up to 30 s: a loaded test machine can be slow to start an
-# X client, and only a failure waits that long.
-eventually() {
-    for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-eventually test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$tmp/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+# shellcheck source=../../support/virtual_display.sh
+source "$here/../../support/virtual_display.sh"
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 ini="$XDG_CONFIG_HOME/Sudoku Voltane/Sudoku Voltane.ini"
@@ -45,7 +22,8 @@ ini="$XDG_CONFIG_HOME/Sudoku Voltane/Sudoku Voltane.ini"
 # The notification area: a 24-pixel strip at the top right, docking icons at 22x22.
 trayer --edge top --align right --widthtype request --height 24 --heighttype pixel \
        --transparent false --expand true >"$tmp/trayer.log" 2>&1 &
-pids+=($!)
+trayer_pid=$!
+pids+=($trayer_pid)
 panel_id() { panel=$(xdotool search --name '^panel$' 2>/dev/null | head -1); [ -n "$panel" ]; }
 eventually panel_id || fail "trayer did not start"
 
@@ -121,4 +99,14 @@ eventually is_mapped || fail "a second start did not bring the window back"
 eventually no_docked_icon || fail "the icon stayed after a second start brought the window back"
 [ "$(xdotool search --name '^Sudoku Voltane$' | wc -l)" -eq 1 ] ||
     fail "the second copy opened a window of its own"
+# The notification area goes away (its program ends) with the window hidden there: the window
+# comes back, and is remembered as shown.
+press_notification_button
+eventually is_unmapped || fail "the window was not sent there a third time"
+eventually docked_icon || fail "no icon docked the third time"
+eventually stored_tasknook 0 || fail "sending the window there did not store Tasknook=0"
+kill "$trayer_pid"
+wait "$trayer_pid" 2>/dev/null
+eventually is_mapped || fail "the window did not come back when the notification area went away"
+eventually stored_tasknook 1 || fail "the window back from a lost notification area is not stored as shown"
 echo "PASS"

@@ -1,7 +1,12 @@
-// Where the board's cells sit in the main window.
+// Where the board's cells sit in the main window, and the status strip and progress bar around
+// them.
 #include <QRect>
 #include <QTest>
 
+#include "controls/isButton.h"
+#include "controls/Panel3D.h"
+#include "controls/XP_ProgressBar.h"
+#include "GameFixture.h"
 #include "window/BoardGeometry.h"
 
 using namespace sv;
@@ -11,6 +16,8 @@ class GeometryTest : public QObject {
 private slots:
     void places_data();
     void places();
+    void progressBarKeepsApartFromTheStatusStrip_data();
+    void progressBarKeepsApartFromTheStatusStrip();
 };
 
 void GeometryTest::places_data() {
@@ -33,5 +40,33 @@ void GeometryTest::places() {
     QCOMPARE(QRect(p.left, p.top, p.size, p.size), place);
 }
 
-QTEST_GUILESS_MAIN(GeometryTest)
+void GeometryTest::progressBarKeepsApartFromTheStatusStrip_data() {
+    QTest::addColumn<QString>("griller");
+    QTest::newRow("9x9") << "0";
+    QTest::newRow("16x16") << "1";
+}
+
+void GeometryTest::progressBarKeepsApartFromTheStatusStrip() {
+    // While a book prints, the strip says "Impression du puzzle" and the bar counts the pages:
+    // both must show whole, on the window's face, clear of the board and the level label.
+    QFETCH(QString, griller);
+    test::GameFixture f;
+    f.store.SaveSetting(QStringLiteral("Options"), QStringLiteral("Griller"), griller);
+    frmSOLVER& w = f.Start();
+    const QRect strip = w.SB()->geometry();
+    const QRect bar = w.BP()->geometry();
+    const QRect face(7, 28, w.width() - 14, w.height() - 35); // inside the window's frame
+    QVERIFY2(!bar.intersects(strip), qPrintable(QStringLiteral("bar %1,%2 strip %3,%4")
+                                                    .arg(bar.top())
+                                                    .arg(bar.bottom())
+                                                    .arg(strip.top())
+                                                    .arg(strip.bottom())));
+    QVERIFY(face.contains(bar));
+    QVERIFY(face.contains(strip));
+    QVERIFY(!bar.intersects(w.LevLabel()->geometry()));
+    for (int k = 1; k <= w.game().board().CellCount(); ++k)
+        QVERIFY(!bar.intersects(w.Cell(k)->geometry()) && !strip.intersects(w.Cell(k)->geometry()));
+}
+
+QTEST_MAIN(GeometryTest)
 #include "tst_geometry.moc"

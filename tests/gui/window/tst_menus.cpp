@@ -163,9 +163,29 @@ private slots:
         pop.FillSkins({"Fond_Zadude_A&B.jpg", "Fond_Zadude_B.png"});
         pop.FillSkins({"Fond_Zadude_A&B.jpg", "Fond_Zadude_B.png"}); // rebuilt, not added to
         QCOMPARE(pop.skins.size(), 2);
+        QCOMPARE(Captions(pop.MnuSkins), (QStringList{"A&&B", "B"}));
         QSignalSpy chosen(&pop, &frmPop::skinsClicked);
         pop.skins[0]->trigger();
         QCOMPARE(chosen[0][0].toString(), QString("Fond_Zadude_A&B.jpg"));
+    }
+
+    void skinsMenuShowsTheSkinsNames_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("prefix and extension dropped")
+            << QStringList{"Fond_Zadude_Azur.jpg", "Fond_Zadude_Menthe", "Fond_Zadude_v1.2.png"}
+            << QStringList{"Azur", "Menthe", "v1.2"};
+        QTest::newRow("alike without the extension")
+            << QStringList{"Fond_Zadude_Azur.jpg", "Fond_Zadude_Azur.png", "Fond_Zadude_Sable.jpg"}
+            << QStringList{"Azur.jpg", "Azur.png", "Sable"};
+        QTest::newRow("nothing after the prefix")
+            << QStringList{"Fond_Zadude_", "Fond_Zadude_.jpg", "Fond_Zadude_ .png"}
+            << QStringList{"Fond_Zadude_", ".jpg", " .png"};
+    }
+    void skinsMenuShowsTheSkinsNames() {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, captions);
+        QCOMPARE(SkinCaptions(names), captions);
     }
 
     void rightClickOnTheBackground_data() {
@@ -194,11 +214,15 @@ private slots:
         QCOMPARE(skins.BackgroundRightClick({10, 10}), shown);
         QCOMPARE(menus.popped, shown ? QList<QMenu*>{pop.MnuSkins} : QList<QMenu*>{});
         if (!shown) return;
-        QCOMPARE(Captions(pop.MnuSkins),
-                 (QStringList{"Fond_Zadude_Blue.png", "Fond_Zadude_Red.png"}));
+        QCOMPARE(Captions(pop.MnuSkins), (QStringList{"Blue", "Red"}));
+        QVERIFY(!pop.skins[0]->isChecked() && !pop.skins[1]->isChecked());
         pop.skins[1]->trigger();
         QCOMPARE(store.GetSetting(setting::Skin), QString("Fond_Zadude_Red.png"));
         QCOMPARE(skins.CurrentPicture(), Skins() + "/Fond_Zadude_Red.png");
+        // The next opening checks the skin shown, and only that one.
+        QVERIFY(skins.BackgroundRightClick({10, 10}));
+        QVERIFY(!pop.skins[0]->isChecked());
+        QVERIFY(pop.skins[1]->isChecked());
     }
 
     void storedBackgroundIsShown_data() {

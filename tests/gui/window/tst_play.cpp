@@ -36,6 +36,12 @@ int FirstGiven(const Board& b) {
         if (b.IsLocked(k)) return k;
     return 0;
 }
+QStringList Captions(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        if (a->isVisible()) out << a->text();
+    return out;
+}
 QString Cap(const Game& g, int k) {
     return QString::fromStdString(g.board().Text(k));
 }
@@ -224,6 +230,12 @@ void PlayTest::rightButtonMenu() {
     QTest::mouseClick(w.Cell(cell), Qt::RightButton);
     QVERIFY(w.pop().PopupEntryChecked(cand[0] - '0'));
     QCOMPARE(Cap(g, cell), QString());
+
+    // A given (red, locked) can take nothing: no menu and no message.
+    const size_t boxesBefore = f.dialogs.shown.size();
+    QTest::mouseClick(w.Cell(FirstGiven(g.board())), Qt::RightButton);
+    QCOMPARE(f.menus.shown.size(), size_t(2));
+    QCOMPARE(f.dialogs.shown.size(), boxesBefore);
 
     // A cell whose row, column and block use every symbol gets the two-line error instead.
     Board& b = g.board();
@@ -540,15 +552,27 @@ void PlayTest::backgroundRightClickOffersSkins() {
     QVERIFY(picture.save(f.programDir + "/skins/Fond_Zadude_Test.png"));
     frmSOLVER& w = f.Start();
 
-    f.menus.choices = {QStringLiteral("Fond_Zadude_Test.png")};
+    QVERIFY(picture.save(f.programDir + "/skins/Fond_Zadude_Azur.jpg"));
+    // The menu names the skins, and checks the one shown when it opens.
+    QStringList checked;
+    f.menus.whileOpen = [&](QMenu& menu) {
+        checked.clear();
+        for (const QAction* a : menu.actions())
+            if (a->isVisible() && a->isChecked()) checked << a->text();
+    };
+    f.menus.choices = {QStringLiteral("Test")};
     QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(60, 570)); // below the left column
     QCOMPARE(f.menus.shown, std::vector<const QMenu*>{w.pop().MnuSkins});
+    QCOMPARE(Captions(w.pop().MnuSkins), (QStringList{"Azur", "Test"}));
+    QCOMPARE(checked, QStringList());
     QCOMPARE(f.store.GetSetting(QStringLiteral("SkinsMain"), QStringLiteral("skins")),
              QStringLiteral("Fond_Zadude_Test.png"));
+    QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(60, 570));
+    QCOMPARE(checked, QStringList{"Test"});
     // On a control it is the control's own click: no skins menu.
     QTest::mouseClick(w.SB(), Qt::RightButton);
     QTest::mouseClick(w.Cell(1), Qt::RightButton);
-    QCOMPARE(f.menus.shown.size(), size_t(1));
+    QCOMPARE(f.menus.shown.size(), size_t(2));
 }
 
 QTEST_MAIN(PlayTest)

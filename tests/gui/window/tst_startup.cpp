@@ -37,7 +37,7 @@ private slots:
     void playerName();
     void nameBoxLetsThePlayerRetype();
     void quitQuestion();
-    void closedBySystemEndsWithoutQuestion();
+    void windowManagersCloseAsksAndStoresThePlace();
     void helpButtonShowsHelpInsteadOfTheWindow();
 };
 
@@ -350,16 +350,34 @@ void StartupTest::quitQuestion() {
              QStringLiteral("1"));
 }
 
-void StartupTest::closedBySystemEndsWithoutQuestion() {
+void StartupTest::windowManagersCloseAsksAndStoresThePlace() {
     GameFixture f;
     frmSOLVER& w = f.Start();
-    QSignalSpy closed(&w, &frmSOLVER::ClosedBySystem);
+    w.move(150, 90);
     QSignalSpy quit(&w, &frmSOLVER::QuitRequested);
-    w.close();
-    QCOMPARE(closed.count(), 1);
+    const QString question = QStringLiteral("Voulez-vous vraiment quitter Sudoku Voltane ?");
+
+    // Alt+F4 or the frame's close button, answered No: the game goes on, nothing is stored.
+    f.dialogs.yesNoAnswers = {false, true};
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
     QCOMPARE(quit.count(), 0);
-    QVERIFY(f.dialogs.shown.empty());
     QVERIFY(f.store.GetSetting(QStringLiteral("Settings"), QStringLiteral("Left")).isNull());
+
+    // Answered Yes: the place is stored as after ×, and the program is asked to end.
+    QVERIFY(w.close());
+    QCOMPARE(f.dialogs.Questions(), QStringList(2, question));
+    QCOMPARE(quit.count(), 1);
+    QCOMPARE(f.store.GetInt(QStringLiteral("Settings"), QStringLiteral("Left"), 0),
+             PixelsToTwips(w.x()));
+    QCOMPARE(f.store.GetInt(QStringLiteral("Settings"), QStringLiteral("Top"), 0),
+             PixelsToTwips(w.y()));
+
+    // The closes that ending the program brings ask nothing more.
+    w.show();
+    QVERIFY(w.close());
+    QCOMPARE(f.dialogs.Questions().size(), 2);
+    QCOMPARE(quit.count(), 1);
 }
 
 void StartupTest::helpButtonShowsHelpInsteadOfTheWindow() {

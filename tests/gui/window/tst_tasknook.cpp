@@ -62,6 +62,8 @@ private slots:
     void minimisedWhereThereIsNoNotificationArea_data();
     void minimisedWhereThereIsNoNotificationArea();
     void laterStartOnAWindowOnScreen();
+    void notificationAreaGoneBringsTheWindowBack();
+    void authorSiteWithoutABrowserShowsTheAddress();
 };
 
 void TasknookWindowTest::sentThereAndBack_data() {
@@ -133,6 +135,8 @@ void TasknookWindowTest::menuEntriesLeaveTheWindowHidden() {
     QVERIFY(hiddenDuringHelp);
     QCOMPARE(browser.opened,
              QList<QUrl>{QUrl(QStringLiteral("https://sudoku-voltane.example.org/"))});
+    // The browser opened it: nothing to say about it.
+    QVERIFY(!f.dialogs.Messages().join('\n').contains(QStringLiteral("navigateur")));
     QCOMPARE(f.menus.shown.size(), size_t(3));
     QVERIFY(w.InTasknook());
     QVERIFY(f.tray.shown);
@@ -250,6 +254,44 @@ void TasknookWindowTest::laterStartOnAWindowOnScreen() {
     QVERIFY(!f.tray.shown);
     QCOMPARE(StoredTasknook(f), before); // nothing to come back from, nothing stored
     QCOMPARE(ClockAfter(f, 9), QStringLiteral("00:09"));
+}
+
+void TasknookWindowTest::notificationAreaGoneBringsTheWindowBack() {
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    QCOMPARE(ClockAfter(f, 4), QStringLiteral("00:04"));
+    QTest::mouseClick(w.STasknook(), Qt::LeftButton);
+    QVERIFY(w.InTasknook());
+    QCOMPARE(ClockAfter(f, 30), QStringLiteral("00:04"));
+
+    f.tray.AreaGoes();
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.isMinimized());
+    QVERIFY(!f.tray.shown);
+    QCOMPARE(StoredTasknook(f), QStringLiteral("1")); // the next start shows the window
+    QCOMPARE(ClockAfter(f, 2), QStringLiteral("00:06"));
+    // Without an area, the notification button now minimises.
+    QTest::mouseClick(w.STasknook(), Qt::LeftButton);
+    QVERIFY(w.isMinimized());
+    QVERIFY(!f.tray.shown);
+}
+
+void TasknookWindowTest::authorSiteWithoutABrowserShowsTheAddress() {
+    // No address handler and the offscreen desktop: nothing can open a web page.
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    const QString box = QStringLiteral("Aucun navigateur ne peut ouvrir cette adresse :\r\n"
+                                       "https://sudoku-voltane.example.org/");
+    QTest::mouseClick(w.BtnUrl(), Qt::LeftButton);
+    QCOMPARE(f.dialogs.Messages(), QStringList{box});
+    QCOMPARE(f.dialogs.shown.back().title, QStringLiteral("Sudoku Voltane"));
+
+    // The same from the icon's menu, the window staying hidden.
+    QTest::mouseClick(w.STasknook(), Qt::LeftButton);
+    f.menus.choices = {kSite};
+    f.tray.Activate(Activation::Click);
+    QCOMPARE(f.dialogs.Messages(), QStringList(2, box));
+    QVERIFY(w.InTasknook());
 }
 
 QTEST_MAIN(TasknookWindowTest)
