@@ -1,10 +1,11 @@
 // Puzzles per second for Solve, guessing off and on, over each puzzle set. Each iteration
 // refills the model from one puzzle (ResetGrid and SetCell, as every caller does) and solves
-// it; the set is walked round-robin. Sets come from the shared data folder when present, else
-// from the samples kept with the tests.
+// it; the set is walked round-robin. The sets are the files of bench/data, or of the folder
+// named by the environment variable SV_BENCH_DATA (to measure on sets kept elsewhere).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -62,8 +63,8 @@ void SolveSet(benchmark::State& state, std::vector<Puzzle> puzzles, bool guessin
 
 int main(int argc, char** argv) {
     sv::SetDefaultUiTexts();
-    fs::path dir = SV_SHARED_DATA;
-    if (!fs::exists(dir)) dir = SV_TEST_DATA;
+    const char* chosen = std::getenv("SV_BENCH_DATA");
+    const fs::path dir = chosen && *chosen ? fs::path(chosen) : fs::path(SV_BENCH_DATA_DIR);
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.path().extension() == ".txt" &&

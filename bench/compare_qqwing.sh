@@ -7,10 +7,10 @@
 #
 # Usage: bench/compare_qqwing.sh [puzzles.txt] [path/to/sv-cli]
 #        (ROUNDS=5 runs each; the file is fed REPEAT=3 times per run so a run lasts long enough)
-# Default file: ../shared/data/sudoku9_typical_radcliffe_1000.txt beside the project.
+# Default file: bench/data/sudoku9_typical_radcliffe_1000.txt.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-file="${1:-$here/../shared/data/sudoku9_typical_radcliffe_1000.txt}"
+file="${1:-$here/bench/data/sudoku9_typical_radcliffe_1000.txt}"
 cli="${2:-$here/build/sv-cli}"
 rounds="${ROUNDS:-5}"
 repeat="${REPEAT:-3}"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Share of each puzzle set that the solver finishes, with guessing off and on:
-# `sv-cli solve` and `sv-cli solve --guessing` on every set in the shared data folder.
+# `sv-cli solve` and `sv-cli solve --guessing` on every set of bench/data (or of another folder).
 #
 # Usage: bench/solve_rates.sh [data-folder] [path/to/sv-cli]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-dir="${1:-$here/../shared/data}"
+dir="${1:-$here/bench/data}"
 cli="${2:-$here/build/sv-cli}"
 [ -x "$cli" ] || { echo "no sv-cli at $cli (build it first)" >&2; exit 2; }
 

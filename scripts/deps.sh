@@ -1,26 +1,58 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
-# `deps.sh fuzz` also installs clang and its libFuzzer runtime (only scripts/fuzz.sh needs them);
-# `deps.sh package` what scripts/package.sh needs to build the Debian package; `deps.sh art` the
-# drawing tools of scripts/make-art.sh.
+# Installs the Debian packages the build and the tests need, when any is missing, after saying
+# which and why. `deps.sh fuzz` also installs clang and its libFuzzer runtime (only
+# scripts/fuzz.sh needs them); `deps.sh package` what scripts/package.sh needs to build and
+# check the Debian package; `deps.sh art` the drawing tools of scripts/make-art.sh.
+# INSTALL.md says the same, at more length.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
-          libbenchmark-dev qqwing xvfb xauth qt6-translations-l10n poppler-utils xdotool
-          desktop-file-utils appstream trayer x11-utils)
+
+# package|why, one line each.
+needs=(
+    "cmake|configures the build"
+    "ninja-build|runs the build"
+    "g++|compiles C++20"
+    "ccache|keeps compiled files, so a second build takes seconds"
+    "qt6-base-dev|Qt 6 Widgets, PrintSupport, Network and Test: the game and its window tests"
+    "qt6-base-dev-tools|moc, Qt's code generator"
+    "libgl-dev|OpenGL headers, which Qt's CMake files look for"
+    "libgtest-dev|GoogleTest, for the core's tests"
+    "libbenchmark-dev|Google Benchmark, for the benchmark programs"
+    "qqwing|the yardstick of the benchmark scripts"
+    "xvfb|a virtual X display for the tests that start the real game"
+    "xauth|lets xvfb-run open that display"
+    "qt6-translations-l10n|message-box buttons in the desktop's language"
+    "poppler-utils|the printing tests read the PDF files back (pdftotext, pdfinfo)"
+    "xdotool|the script tests click as a player would"
+    "desktop-file-utils|the installed-game test checks the desktop entry"
+    "appstream|the installed-game test checks the AppStream file"
+    "trayer|a notification area on the virtual display, for the notification-area test"
+    "x11-utils|xwininfo: whether the window is mapped and what is docked"
+)
 for group in "$@"; do
     case "$group" in
-        fuzz) packages+=(clang libclang-rt-dev) ;;
-        package) packages+=(dpkg-dev file) ;;
-        art) packages+=(imagemagick librsvg2-bin) ;;
+        fuzz) needs+=("clang|compiles the libFuzzer targets"
+                      "libclang-rt-dev|libFuzzer and its sanitizer runtimes") ;;
+        package) needs+=("dpkg-dev|dpkg-shlibdeps computes the package's dependencies"
+                         "file|CPack finds the binaries with it"
+                         "lintian|checks the package against Debian's policy") ;;
+        art) needs+=("imagemagick|draws the skins and puts the icon file together"
+                     "librsvg2-bin|rsvg-convert renders the SVG icon") ;;
         *) echo "deps.sh: unknown group '$group'" >&2; exit 2 ;;
     esac
 done
+
 missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+reasons=()
+for need in "${needs[@]}"; do
+    p=${need%%|*}
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+        reasons+=("$(printf '  %-22s %s' "$p" "${need#*|}")")
+    fi
 done
 if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
+    echo "Installing ${#missing[@]} missing Debian packages with apt-get (INSTALL.md says more):"
+    printf '%s\n' "${reasons[@]}"
     SUDO=""
     [ "$(id -u)" -ne 0 ] && SUDO=sudo
     $SUDO apt-get update -qq

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer target with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-fuzz/ and runs it.
+# build-fuzz/ (preset fuzz, or fuzz-qt) and runs it.
 #   scripts/fuzz.sh TARGET [SECONDS] [extra libFuzzer options...]
 # e.g. scripts/fuzz.sh rtf 600. The run starts from the saved corpus tests/fuzz/TARGET/ (and the
 # words in fuzz/TARGET.dict when there is one) and keeps what it learns in
@@ -15,11 +15,10 @@ shift $(( $# >= 2 ? 2 : 1 ))
 ./scripts/deps.sh fuzz
 
 # The core alone builds quickly; a target that needs Qt is fuzzed with SV_FUZZ_QT=1.
-core_only=ON
-[ -n "${SV_FUZZ_QT:-}" ] && core_only=OFF
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSV_CORE_ONLY=$core_only -DSV_FUZZ=ON -DSV_BENCH=OFF >/dev/null
-cmake --build build-fuzz --target "fuzz_$target"
+preset=fuzz
+[ -n "${SV_FUZZ_QT:-}" ] && preset=fuzz-qt
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target "fuzz_$target"
 
 corpus=build-fuzz/corpus/$target
 artifacts=build-fuzz/artifacts/$target

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target sv
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target sv
 exec ./build/sv "$@"
