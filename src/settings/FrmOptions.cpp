@@ -7,12 +7,12 @@
 #include <QRadioButton>
 
 #include "controls/BgrColor.h"
+#include "controls/DialogFrame.h"
 #include "controls/DrawnIcon.h"
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
-#include "settings/DialogFrame.h"
+#include "language/UiTextQt.h"
 #include "settings/SettingsStore.h"
-#include "settings/UiTextQt.h"
 #include "settings/WindowPreferences.h"
 #include "shell/Dialogs.h"
 #include "shell/WindowServices.h"

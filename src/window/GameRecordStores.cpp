@@ -1,6 +1,6 @@
 #include "window/GameRecordStores.h"
 
-#include "settings/Scores.h"
+#include "scores/Scores.h"
 #include "settings/SettingsStore.h"
 
 namespace sv {

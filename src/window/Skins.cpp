@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "controls/BgrColor.h"
-#include "settings/ProgramFiles.h"
+#include "files/ProgramFiles.h"
 #include "settings/SettingsStore.h"
 #include "window/frmPop.h"
 #include "window/PopupMenus.h"

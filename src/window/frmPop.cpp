@@ -8,7 +8,7 @@
 #include <tasknook/ImTasknook.h>
 
 #include "controls/DrawnIcon.h"
-#include "settings/UiTextQt.h"
+#include "language/UiTextQt.h"
 #include "window/Skins.h"
 
 namespace sv {

@@ -16,24 +16,24 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "controls/XP_ProgressBar.h"
+#include "dialogs/frmHelp.h"
+#include "files/ProgramFiles.h"
 #include "language/LanguageFile.h"
-#include "printing/StatusStripFeedback.h"
-#include "settings/ConfirmQuit.h"
-#include "settings/frmHelp.h"
+#include "language/UiTextQt.h"
 #include "settings/FrmOptions.h"
-#include "settings/ProgramFiles.h"
 #include "settings/SettingsStore.h"
 #include "settings/Twips.h"
-#include "settings/UiTextQt.h"
 #include "settings/WindowPreferences.h"
 #include "shell/Dialogs.h"
 #include "shell/WindowServices.h"
 #include "window/BoardGeometry.h"
 #include "window/BoardView.h"
+#include "window/ConfirmQuit.h"
 #include "window/frmPop.h"
 #include "window/PopupMenus.h"
 #include "window/SingleInstance.h"
 #include "window/Skins.h"
+#include "window/StatusStripFeedback.h"
 
 namespace sv {
 
@@ -60,7 +60,7 @@ Panel3D* MakePanel(QWidget* parent, int x, int y, int w, int h, Panel3D::Bevel b
 }
 } // namespace
 
-frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
+frmSOLVER::frmSOLVER(ProgramSeams& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services),
       seam_(*this, services.dialogs), levelStore_(services.settings),
       scoreRecorder_(services.programDir, [this] { return PlayerName(); }),

@@ -1,10 +1,10 @@
 // The game clock's ticks, the player's name and what the window shows at the end of a game.
 #include <QLineEdit>
 
-#include "settings/FrmScore.h"
-#include "settings/Scores.h"
+#include "language/UiTextQt.h"
+#include "scores/FrmScore.h"
+#include "scores/Scores.h"
 #include "settings/SettingsStore.h"
-#include "settings/UiTextQt.h"
 #include "shell/Dialogs.h"
 #include "window/frmSOLVER.h"
 
