@@ -1,9 +1,7 @@
 #include "window/StatusStripFeedback.h"
 
-#include <QCoreApplication>
-
-#include "controls/Panel3D.h"
 #include "controls/XP_ProgressBar.h"
+#include "window/StatusStrip.h"
 
 namespace sv {
 
@@ -11,16 +9,11 @@ StatusStripFeedback::StatusStripFeedback(Panel3D& statusStrip, XP_ProgressBar& p
     : statusStrip_(statusStrip), progressBar_(progressBar) {}
 
 void StatusStripFeedback::ShowStatus(const std::string& text) {
-    const QString caption = QString::fromStdString(text);
-    if (statusStrip_.isVisible() && statusStrip_.Caption() == caption) return;
-    statusStrip_.SetCaption(caption);
-    statusStrip_.show();
-    statusStrip_.repaint();
+    ShowStatusText(statusStrip_, QString::fromStdString(text));
 }
 
 void StatusStripFeedback::HideStatus() {
-    statusStrip_.SetCaption(QString());
-    statusStrip_.hide();
+    HideStatusText(statusStrip_);
 }
 
 void StatusStripFeedback::ShowProgress(int pagesDone, int pageCount) {
@@ -40,9 +33,7 @@ void StatusStripFeedback::HideProgress() {
 }
 
 void StatusStripFeedback::LetEventsThrough() {
-    // Repaints and window-manager events, but not the player's clicks and keys: those would run
-    // game commands in the middle of the print.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PaintPendingWork();
 }
 
 } // namespace sv

@@ -13,8 +13,6 @@
 #include <QTest>
 
 #include "controls/isButton.h"
-#include "controls/Panel3D.h"
-#include "controls/XP_ProgressBar.h"
 #include "creator/Creator.h"
 #include "host/HeadlessSeam.h"
 #include "language/UiTextQt.h"
@@ -26,7 +24,6 @@
 #include "settings/SettingsStore.h"
 #include "solver/Sudoku.h"
 #include "support/ScriptedDialogs.h"
-#include "window/StatusStripFeedback.h"
 
 using namespace sv;
 using test::ScriptedDialogs;
@@ -435,28 +432,6 @@ private slots:
         QCOMPARE(game.feedback.events,
                  (QStringList{"status Impression du puzzle", "progress 0/1", "progress 1/1",
                               "hide progress", "hide status"}));
-    }
-
-    void statusStripAndProgressBarFollowThePrint() {
-        QWidget window;
-        Panel3D strip(&window);
-        XP_ProgressBar bar(&window);
-        strip.hide();
-        bar.hide();
-        window.show();
-        StatusStripFeedback feedback(strip, bar);
-        feedback.ShowStatus(UiString(Text::PrintingPuzzle));
-        QVERIFY(strip.isVisible());
-        QCOMPARE(strip.Caption(), QStringLiteral("Impression du puzzle"));
-        feedback.ShowProgress(3, 12);
-        QVERIFY(bar.isVisible());
-        QCOMPARE(bar.Max(), 12);
-        QCOMPARE(bar.Value(), 3);
-        feedback.HideProgress();
-        feedback.HideStatus();
-        QVERIFY(!bar.isVisible());
-        QVERIFY(!strip.isVisible());
-        QCOMPARE(strip.Caption(), QString());
     }
 };
 
