@@ -60,7 +60,15 @@ void QtTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
         break;
     case QSystemTrayIcon::Context:
         heldClick_.stop();
-        Report(Activation::ContextRequest);
+        if (sinceContext_.isValid() &&
+            sinceContext_.elapsed() < QApplication::doubleClickInterval()) {
+            // A third right click begins a new double click, as it does on a window.
+            sinceContext_.invalidate();
+            Report(Activation::ContextDoubleClick);
+        } else {
+            sinceContext_.start();
+            Report(Activation::ContextRequest);
+        }
         break;
     default: // the middle button and unknown reports mean nothing here
         break;

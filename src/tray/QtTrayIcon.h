@@ -2,6 +2,7 @@
 // The notification-area icon through Qt's QSystemTrayIcon (an embedded icon on X11 desktops, a
 // status notifier where the desktop offers one). While the icon is shown, a notification area
 // that goes away (its program ends or crashes) is noticed within a second.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -24,7 +25,8 @@ public:
     // QSystemTrayIcon's report, passed on as an Activation. The desktop reports the first
     // press of a double click as a click of its own; a click is therefore held back for the
     // desktop's double-click interval and dropped when the double click follows, so that a
-    // double click brings the window back instead of opening the icon's menu first.
+    // double click brings the window back instead of opening the icon's menu first. The desktop
+    // has no right double click: a right click within that interval of the one before is one.
     void Activated(QSystemTrayIcon::ActivationReason reason);
 
 private:
@@ -37,6 +39,8 @@ private:
     QSystemTrayIcon icon_;
     QTimer heldClick_;
     QTimer areaWatch_;
+    // Since the last right click that could begin a double click; invalid when none can.
+    QElapsedTimer sinceContext_;
 };
 
 } // namespace sv

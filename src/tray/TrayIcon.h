@@ -11,8 +11,9 @@ namespace sv {
 class TrayIcon {
 public:
     // What the player did on the icon: a left click, a right click (or the desktop's other way
-    // of asking for the icon's menu), a left double click.
-    enum class Activation { Click, ContextRequest, DoubleClick };
+    // of asking for the icon's menu), a left double click, a right double click (the second
+    // right click of the two).
+    enum class Activation { Click, ContextRequest, DoubleClick, ContextDoubleClick };
 
     virtual ~TrayIcon() = default;
     // Whether the desktop has a notification area at all. Without one an icon put there is

@@ -40,10 +40,6 @@ CTasknook::~CTasknook() {
     platform_.onAreaGone = nullptr;
 }
 
-QWidget* CTasknook::SourceWindow() const {
-    return sourceWindow_;
-}
-
 void CTasknook::SetSourceWindow(QWidget* window) {
     sourceWindow_ = window;
 }
@@ -96,6 +92,11 @@ void CTasknook::Notify(TrayIcon::Activation activation) {
         break;
     case TrayIcon::Activation::DoubleClick:
         DoubleClickAction();
+        break;
+    case TrayIcon::Activation::ContextDoubleClick:
+        // The second press of a right double click comes as the double click, then its release.
+        emit RButtonDblClk();
+        emit RButtonUp();
         break;
     }
 }

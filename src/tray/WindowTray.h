@@ -32,7 +32,6 @@ public:
     bool DefaultDblClk() const { return defaultDblClk_; }
     void SetDefaultDblClk(bool on) { defaultDblClk_ = on; }
     // The window the icon stands for.
-    QWidget* SourceWindow() const;
     void SetSourceWindow(QWidget* window);
 
     // Takes the icon out of the notification area.

@@ -55,6 +55,7 @@ private slots:
     void toolTipKeepsWhatTheAreaHolds();
     void iconFromFileOrStandIn();
     void qtIconTellsClickFromDoubleClick();
+    void qtIconTellsRightDoubleClick();
 };
 
 void TasknookTest::clicksBecomeEvents_data() {
@@ -66,6 +67,9 @@ void TasknookTest::clicksBecomeEvents_data() {
                                 << QStringList{"LButtonDown", "LButtonUp"} << false;
     QTest::newRow("right click") << Activation::ContextRequest << true
                                  << QStringList{"RButtonDown", "RButtonUp"} << false;
+    QTest::newRow("right double click, its second press")
+        << Activation::ContextDoubleClick << true << QStringList{"RButtonDblClk", "RButtonUp"}
+        << false;
     QTest::newRow("double click") << Activation::DoubleClick << true << QStringList{"LButtonDblClk"}
                                   << true;
     QTest::newRow("double click, window left to the owner")
@@ -202,6 +206,30 @@ void TasknookTest::qtIconTellsClickFromDoubleClick() {
     icon.SetShown(false);
     QTest::qWait(200);
     QCOMPARE(reported, QList<Activation>{Activation::DoubleClick});
+}
+
+void TasknookTest::qtIconTellsRightDoubleClick() {
+    QtTrayIcon icon;
+    QList<Activation> reported;
+    icon.onActivated = [&](Activation a) { reported << a; };
+
+    // Two right clicks well within the interval are a double click; a third begins anew.
+    QApplication::setDoubleClickInterval(60000);
+    icon.Activated(QSystemTrayIcon::Context);
+    icon.Activated(QSystemTrayIcon::Context);
+    icon.Activated(QSystemTrayIcon::Context);
+    QCOMPARE(reported,
+             (QList<Activation>{Activation::ContextRequest, Activation::ContextDoubleClick,
+                                Activation::ContextRequest}));
+    reported.clear();
+
+    // Right clicks further apart than the interval are single clicks.
+    QApplication::setDoubleClickInterval(1);
+    QTest::qWait(20);
+    icon.Activated(QSystemTrayIcon::Context);
+    QTest::qWait(20);
+    icon.Activated(QSystemTrayIcon::Context);
+    QCOMPARE(reported, (QList<Activation>{Activation::ContextRequest, Activation::ContextRequest}));
 }
 
 QTEST_MAIN(TasknookTest)
