@@ -41,9 +41,7 @@ public:
     isButton* Quitter() const { return Quitter_; }
     Panel3D* Frame1() const { return Frame1_; }
     QCheckBox* chkPuzzlev(int level) const { return chkPuzzlev_[level]; }
-    QLabel* L1() const { return L1_; }
     QComboBox* cmbPuzNum() const { return cmbPuzNum_; }
-    QLabel* L2() const { return L2_; }
     QComboBox* cmbPuzPage() const { return cmbPuzPage_; }
     QCheckBox* chkDoRandom() const { return chkDoRandom_; }
     QCheckBox* chkShowNames() const { return chkShowNames_; }

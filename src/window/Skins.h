@@ -55,7 +55,6 @@ public:
 
     // What is shown now (for tests): the picture's path, empty when none.
     QString CurrentPicture() const { return currentPicture_; }
-    QColor CurrentColour() const { return currentColour_; }
 
 private:
     bool ShowPicture(const QString& name);
