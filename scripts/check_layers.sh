@@ -3,15 +3,16 @@
 # and a folder may use only the folders added before it, never one above. "Use" is both an
 # include line (#include "<folder>/...") in any of its files and a library named in a
 # target_link_libraries of its CMakeLists.txt. Prints every upward edge; exits 1 when there is one.
+# Usage: check_layers.sh [SOURCE_FOLDER] (the project's src/ by default).
 set -euo pipefail
-src=$(cd "$(dirname "$0")/../src" && pwd)
+src=$(cd "${1:-$(dirname "$0")/../src}" && pwd)
 
 # The folders, bottom first, and each one's place in that order.
 mapfile -t order < <(sed -n 's/^ *add_subdirectory(\([a-z]*\)).*/\1/p' "$src/CMakeLists.txt")
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done
 # The menu library's public headers are included as "tasknook/...".
-rank[tasknook]=${rank[menulib]}
+[[ -n ${rank[menulib]:-} ]] && rank[tasknook]=${rank[menulib]}
 
 # Every library and the folder it belongs to.
 declare -A home

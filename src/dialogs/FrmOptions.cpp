@@ -1,4 +1,4 @@
-#include "settings/FrmOptions.h"
+#include "dialogs/FrmOptions.h"
 
 #include <QCheckBox>
 #include <QLabel>
