@@ -99,9 +99,9 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, int y) {
 
 GameOptions StoredGameOptions(const SettingsStore& store) {
     GameOptions stored;
-    stored.allowGuessing = store.GetBool(setting::AideResol, false);
-    stored.rightClickHelp = store.GetBool(setting::AideButton, false);
-    stored.blockSize = store.GetInt(setting::Griller, 0) != 0 ? 4 : 3;
+    stored.allowGuessing = store.Get(setting::AideResol);
+    stored.rightClickHelp = store.Get(setting::AideButton);
+    stored.blockSize = store.Get(setting::Griller) != 0 ? 4 : 3;
     return stored;
 }
 
@@ -185,7 +185,7 @@ void FrmOptions::Load() {
     // Stay-on-top, the main window's icon and a place centred over it.
     RendreVisible(this, store_);
     PlaceOverMainWindow(this, mainWindow_);
-    OptGridSize_[store_.GetInt(setting::Griller, 0) == 0 ? 0 : 1]->setChecked(true);
+    OptGridSize_[store_.Get(setting::Griller) == 0 ? 0 : 1]->setChecked(true);
     chkAutoCreate_->setChecked(current_.autoCreate);
 
     const QString title = Ui(Text::OptionsTitle);
@@ -203,17 +203,17 @@ void FrmOptions::Load() {
 
     // A stored value the program never writes would name no option: no transparency, and
     // the colour for any background mode but the picture's (as the main window shows it).
-    const int transparency = store_.GetInt(setting::Transparence, 0);
+    const int transparency = store_.Get(setting::Transparence);
     OptTransp_[transparency >= 0 && transparency <= 3 ? transparency : 0]->setChecked(true);
-    const int background = store_.GetInt(setting::EtatColor, 0) == 0 ? 0 : 1;
+    const int background = store_.Get(setting::EtatColor) == 0 ? 0 : 1;
     OptColor_[background]->setChecked(true);
     backgroundIndex_ = background;
     BCouleur_->setEnabled(backgroundIndex_ != 0);
 
-    chkGeussing_->setChecked(store_.GetBool(setting::AideResol, false));
-    chkRightClick_->setChecked(store_.GetBool(setting::AideButton, false));
-    TVisible_->setChecked(store_.GetInt(setting::Visible, kDefaultVisible) != 0);
-    ShowSwatch(FromBgr(store_.GetInt(setting::Couleur, kDefaultCouleur)));
+    chkGeussing_->setChecked(store_.Get(setting::AideResol));
+    chkRightClick_->setChecked(store_.Get(setting::AideButton));
+    TVisible_->setChecked(store_.Get(setting::Visible));
+    ShowSwatch(FromBgr(store_.Get(setting::Couleur)));
 
     ApplyTransparency(this, store_);
 }
@@ -250,13 +250,13 @@ void FrmOptions::ShowSwatch(const QColor& colour) {
 }
 
 void FrmOptions::btnOK_Click() {
-    store_.SaveSetting(setting::Griller, gridSizeIndex_);
-    store_.SaveCheck(setting::AideResol, chkGeussing_->isChecked());
-    store_.SaveCheck(setting::AideButton, chkRightClick_->isChecked());
-    store_.SaveSetting(setting::Transparence, transparencyIndex_);
-    store_.SaveCheck(setting::Visible, TVisible_->isChecked());
-    store_.SaveSetting(setting::EtatColor, backgroundIndex_);
-    store_.SaveSetting(setting::Couleur, ToBgr(swatch_));
+    store_.Save(setting::Griller, gridSizeIndex_);
+    store_.Save(setting::AideResol, chkGeussing_->isChecked());
+    store_.Save(setting::AideButton, chkRightClick_->isChecked());
+    store_.Save(setting::Transparence, transparencyIndex_);
+    store_.Save(setting::Visible, TVisible_->isChecked());
+    store_.Save(setting::EtatColor, backgroundIndex_);
+    store_.Save(setting::Couleur, ToBgr(swatch_));
     ApplyTransparency(this, store_);
     accepted_ = true;
     accept();

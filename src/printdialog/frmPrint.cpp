@@ -177,8 +177,8 @@ void frmPrint::Load() {
     btnSettings_->SetCaption(Ui(Text::PrinterSetup));
     btnPrint_->SetCaption(Ui(Text::Print));
 
-    chkDoRandom_->setChecked(session_.settings.GetInt(setting::PrintRandom, 0) != 0);
-    const bool showNames = session_.settings.GetInt(setting::PrintShowName, 0) != 0;
+    chkDoRandom_->setChecked(session_.settings.Get(setting::PrintRandom));
+    const bool showNames = session_.settings.Get(setting::PrintShowName);
     chkShowNames_->setChecked(showNames);
     session_.job.ShowLevel = showNames;
 }
@@ -195,12 +195,12 @@ void frmPrint::chkPuzzlev_Click() {
 }
 
 void frmPrint::chkDoRandom_Click() {
-    session_.settings.SaveCheck(setting::PrintRandom, chkDoRandom_->isChecked());
+    session_.settings.Save(setting::PrintRandom, chkDoRandom_->isChecked());
 }
 
 void frmPrint::chkShowNames_Click() {
     session_.job.ShowLevel = chkShowNames_->isChecked();
-    session_.settings.SaveCheck(setting::PrintShowName, chkShowNames_->isChecked());
+    session_.settings.Save(setting::PrintShowName, chkShowNames_->isChecked());
 }
 
 void frmPrint::btnSettings_Click() {

@@ -18,8 +18,8 @@ bool ConfirmQuit(QWidget* mainWindow, Dialogs& dialogs, SettingsStore& store) {
     if (mainWindow) {
         // The frame's corner: what the next start gives back to move().
         const QPoint at = mainWindow->pos();
-        store.SaveSetting(setting::Left, PixelsToTwips(at.x()));
-        store.SaveSetting(setting::Top, PixelsToTwips(at.y()));
+        store.Save(setting::Left, PixelsToTwips(at.x()));
+        store.Save(setting::Top, PixelsToTwips(at.y()));
     }
     return true;
 }

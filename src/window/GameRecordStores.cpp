@@ -6,7 +6,7 @@
 namespace sv {
 
 void SettingsLevelStore::StoreLevel(int level) {
-    store_.SaveSetting(setting::Level, level);
+    store_.Save(setting::Level, level);
 }
 
 void ScoreFileRecorder::RecordScore(int level, const QString& clockText) {

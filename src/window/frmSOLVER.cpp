@@ -113,8 +113,7 @@ frmSOLVER::frmSOLVER(ProgramSeams& services, QWidget* parent)
     printJob_.InitPrintJob();
     // The stored options, the board for the stored size and the first puzzle of the stored
     // level; the clock runs from here.
-    game_.StartUp(StoredGameOptions(services_.settings),
-                  services_.settings.GetInt(setting::Level, 0));
+    game_.StartUp(StoredGameOptions(services_.settings), services_.settings.Get(setting::Level));
     ShowNewPuzzle();
 }
 
@@ -271,10 +270,10 @@ void frmSOLVER::PlaceWindow() {
     const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const int centreLeft = desk.left() + (desk.width() - kWindowWidth) / 2;
     const int centreTop = desk.top() + (desk.height() - kWindowHeight) / 2;
-    const int left =
-        TwipsToPixels(services_.settings.GetInt(setting::Left, PixelsToTwips(centreLeft)));
-    const int top =
-        TwipsToPixels(services_.settings.GetInt(setting::Top, PixelsToTwips(centreTop)));
+    const std::optional<int> storedLeft = services_.settings.Get(setting::Left);
+    const std::optional<int> storedTop = services_.settings.Get(setting::Top);
+    const int left = storedLeft ? TwipsToPixels(*storedLeft) : centreLeft;
+    const int top = storedTop ? TwipsToPixels(*storedTop) : centreTop;
     // A position from another screen layout could leave the window where nobody sees it:
     // such a window comes up centred instead.
     const QRect wanted(left, top, kWindowWidth, kWindowHeight);

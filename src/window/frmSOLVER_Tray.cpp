@@ -29,14 +29,14 @@ void frmSOLVER::SetUpTasknook() {
     });
     services_.instanceLock.AnswerLaterStarts([this] { BringBack(); });
 
-    if (services_.settings.GetInt(setting::Tasknook, kDefaultTasknook) != 0) return;
+    if (services_.settings.Get(setting::Tasknook) != 0) return;
     if (tasknook_->AreaAvailable()) {
         tasknook_->MinToTasknook();
         game_.PauseClock();
     } else {
         // Left in the notification area of another desktop: this one has none to come back
         // from, so the window is shown, and is remembered as shown.
-        services_.settings.SaveSetting(setting::Tasknook, 1);
+        services_.settings.Save(setting::Tasknook, 1);
     }
 }
 
@@ -53,7 +53,7 @@ void frmSOLVER::STasknook_Click() {
     hide();
     tasknook_->MinToTasknook();
     game_.PauseClock();
-    services_.settings.SaveSetting(setting::Tasknook, 0);
+    services_.settings.Save(setting::Tasknook, 0);
 }
 
 void frmSOLVER::TasknookDelete() {
@@ -61,7 +61,7 @@ void frmSOLVER::TasknookDelete() {
     if (!isVisible() || isMinimized()) showNormal();
     tasknook_->RemoveFromTasknook();
     game_.ResumeClock();
-    services_.settings.SaveSetting(setting::Tasknook, 1);
+    services_.settings.Save(setting::Tasknook, 1);
 }
 
 void frmSOLVER::Tasknook_LButtonUp() {

@@ -52,25 +52,45 @@ private slots:
 
     void absentKeysGiveTheirDefaults() {
         SettingsStore store(Ini());
-        QCOMPARE(store.GetInt(setting::Visible, kDefaultVisible), 1);
-        QCOMPARE(store.GetSetting(setting::NomJoueur, "Nouveau"), QString("Nouveau"));
+        QVERIFY(store.Get(setting::Visible));
+        QCOMPARE(store.Get(setting::Couleur), 16777215);
+        QCOMPARE(store.Get(setting::Tasknook), 1);
+        QVERIFY(!store.Get(setting::AideResol));
+        QCOMPARE(store.Get(setting::NomJoueur), QString());
+        QVERIFY(!store.Get(setting::Left).has_value());
         QCOMPARE(store.GetSetting("NoSuchSection", "Key"), QString());
+    }
+
+    void checkBoxesReadAnyNumberButZeroAsTicked_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("as written, ticked") << "-1" << true;
+        QTest::newRow("as written, clear") << "0" << false;
+        QTest::newRow("hand-edited 1") << "1" << true;
+        QTest::newRow("not a number: the fallback") << "yes" << true;
+    }
+    void checkBoxesReadAnyNumberButZeroAsTicked() {
+        QFETCH(QString, stored);
+        QFETCH(bool, ticked);
+        SettingsStore store(Ini());
+        store.SaveSetting(setting::Visible, stored);
+        QCOMPARE(store.Get(setting::Visible), ticked);
     }
 
     void valuesSurviveARestartAsText() {
         {
             SettingsStore store(Ini());
             store.SaveSetting(setting::NomJoueur, QString("Zoé, Nord"));
-            store.SaveCheck(setting::AideResol, true);
-            store.SaveCheck(setting::AideButton, false);
-            store.SaveSetting(setting::Level, 6);
+            store.Save(setting::AideResol, true);
+            store.Save(setting::AideButton, false);
+            store.Save(setting::Level, 6);
         }
         SettingsStore again(Ini());
         QCOMPARE(again.GetSetting(setting::NomJoueur), QString("Zoé, Nord"));
         QCOMPARE(again.GetSetting(setting::AideResol), QString("-1"));
         QCOMPARE(again.GetSetting(setting::AideButton), QString("0"));
-        QVERIFY(again.GetBool(setting::AideResol, false));
-        QCOMPARE(again.GetInt(setting::Level, 0), 6);
+        QVERIFY(again.Get(setting::AideResol));
+        QCOMPARE(again.Get(setting::Level), 6);
     }
 
     void handEditedListReadsAsText() {
