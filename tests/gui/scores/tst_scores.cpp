@@ -13,6 +13,7 @@
 #include "scores/Scores.h"
 #include "settings/SettingsStore.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 
 using namespace sv;
 using sv::test::ScriptedDialogs;
@@ -22,10 +23,8 @@ class ScoresTest : public QObject {
     QTemporaryDir tmp_;
     QString Ini() const { return tmp_.filePath("store.ini"); }
     QString Folder() const { return tmp_.filePath("score"); }
-    void WriteFile(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        test::WriteFile(QFile::encodeName(path).toStdString(), bytes.toStdString());
     }
 
 private slots:

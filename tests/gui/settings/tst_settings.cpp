@@ -6,6 +6,7 @@
 
 #include "language/UiText.h"
 #include "settings/SettingsStore.h"
+#include "support/TempDir.h"
 
 using namespace sv;
 
@@ -13,10 +14,8 @@ class SettingsTest : public QObject {
     Q_OBJECT
     QTemporaryDir tmp_;
     QString Ini() const { return tmp_.filePath("store.ini"); }
-    void WriteFile(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        test::WriteFile(QFile::encodeName(path).toStdString(), bytes.toStdString());
     }
 
 private slots:
