@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "controls/isButton.h"
+#include "controls/Panel3D.h"
 #include "creator/Creator.h"
 #include "host/HeadlessSeam.h"
 #include "language/UiTextQt.h"
@@ -20,6 +21,7 @@
 #include "printdialog/PrintCommands.h"
 #include "printdialog/PrintOutput.h"
 #include "printing/PdfOutput.h"
+#include "printing/PrintFeedback.h"
 #include "printing/PrintJob.h"
 #include "settings/SettingsStore.h"
 #include "solver/Sudoku.h"
