@@ -10,7 +10,7 @@
 
 #include "FuzzTarget.h"
 #include "language/TextEncoding.h"
-#include "settings/Scores.h"
+#include "scores/Scores.h"
 
 namespace {
 

@@ -27,6 +27,7 @@ needs=(
     "appstream|the installed-game test checks the AppStream file"
     "trayer|a notification area on the virtual display, for the notification-area test"
     "x11-utils|xwininfo: whether the window is mapped and what is docked"
+    "help2man|writes sv-cli's manual page from its --help, so the two never disagree"
 )
 for group in "$@"; do
     case "$group" in

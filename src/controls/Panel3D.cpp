@@ -60,7 +60,9 @@ void Panel3D::paintEvent(QPaintEvent*) {
 }
 
 void Panel3D::mousePressEvent(QMouseEvent* e) {
-    emit MouseDown(e->button(), e->pos());
+    // Taken rather than passed on to the parent, so that the release comes back to this panel
+    // (MouseUp, Click).
+    e->accept();
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent* e) {

@@ -24,7 +24,6 @@ public:
     void SetBold(bool bold);
 
 signals:
-    void MouseDown(Qt::MouseButton button, QPoint pos);
     void MouseUp(Qt::MouseButton button, QPoint pos);
     void Click();
 

@@ -10,7 +10,6 @@ public:
     explicit XP_ProgressBar(QWidget* parent = nullptr);
 
     int Value() const { return value_; }
-    int Min() const { return min_; }
     int Max() const { return max_; }
     // Kept within Min..Max; the bar repaints when the filled width changes.
     void SetValue(int value);

@@ -33,11 +33,6 @@ enum class GradingMode : int {
 
 // The figures behind one grading: rounded average effort A, rounded average pattern score B,
 // and K = A * B / 100.
-// The start of what the player is told, once per run, when a new puzzle cannot be kept in the
-// book; the book's path, the reason and a full stop follow.
-inline constexpr const char* kBookSaveFailedMessage =
-    "Les nouveaux puzzles ne peuvent pas être conservés dans le livre de puzzles ";
-
 // What became of one puzzle handed to SaveToBook.
 enum class BookSaveOutcome { Saved, AlreadyInBook, Failed };
 struct BookSave {

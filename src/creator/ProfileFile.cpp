@@ -100,13 +100,6 @@ std::optional<std::string> ProfileLookup(const std::vector<std::string>& lines,
     return std::nullopt;
 }
 
-std::optional<std::string> ProfileRead(const std::string& path, std::string_view section,
-                                       std::string_view key) {
-    auto lines = ReadTextLines(path);
-    if (!lines) return std::nullopt;
-    return ProfileLookup(*lines, section, key);
-}
-
 bool ProfileEntryIsStorable(std::string_view section, std::string_view key,
                             std::string_view value) {
     for (std::string_view part : {section, key, value})

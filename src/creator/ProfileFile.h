@@ -23,12 +23,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path,
 // The lines of text already read, without their line ends.
 std::vector<std::string> TextLinesOf(std::string_view content);
 
-// The value of key in section, blanks around it removed; nullopt when the file, the section or
-// the key is missing.
-std::optional<std::string> ProfileRead(const std::string& path, std::string_view section,
-                                       std::string_view key);
-
-// The same lookup on lines already read (see ReadTextLines).
+// The value of key in section among lines already read (see ReadTextLines), blanks around it
+// removed; nullopt when the section or the key is missing.
 std::optional<std::string> ProfileLookup(const std::vector<std::string>& lines,
                                          std::string_view section, std::string_view key);
 

@@ -5,6 +5,7 @@
 #include "creator/ProfileFile.h"
 #include "files/LockedUpdate.h"
 #include "host/WindowSeam.h"
+#include "language/FileProblemText.h"
 #include "language/UiText.h"
 
 namespace sv {
@@ -24,8 +25,7 @@ void ReportUnreadableFile(WindowSeam& seam, const std::string& file, const FileO
         ReportMissingFile(seam, file);
         return;
     }
-    seam.ShowMessage(file + " : " + DescribeInFrench(outcome), kProgramTitle,
-                     MessageIcon::Critical);
+    seam.ShowMessage(file + " : " + FileProblemText(outcome), kProgramTitle, MessageIcon::Critical);
 }
 
 void ReportMissingSection(WindowSeam& seam, const std::string& section, const char* caller) {

@@ -7,6 +7,7 @@
 #include "creator/PuzzleBook.h"
 #include "files/FileLocations.h"
 #include "host/WindowSeam.h"
+#include "language/FileProblemText.h"
 #include "language/UiText.h"
 #include "solver/Sudoku.h"
 
@@ -107,7 +108,8 @@ BookSave Creator::SaveToBook(std::string& puzzle) {
 void Creator::TellSaveFailureOnce(const FileOutcome& failure) {
     if (saveFailureTold_) return;
     saveFailureTold_ = true;
-    seam_.ShowMessage(kBookSaveFailedMessage + BookPath + " : " + DescribeInFrench(failure) + ".",
+    seam_.ShowMessage(UiString(Text::BookNotKept) + " " + BookPath + " : " +
+                          FileProblemText(failure) + ".",
                       kProgramTitle, MessageIcon::Exclamation);
 }
 

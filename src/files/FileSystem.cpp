@@ -54,17 +54,6 @@ std::string DescribeInEnglish(const FileOutcome& outcome, std::size_t maxBytes) 
     return SystemReason(outcome.error != 0 ? outcome.error : ENOENT);
 }
 
-std::string DescribeInFrench(const FileOutcome& outcome, std::size_t maxBytes) {
-    switch (outcome.status) {
-    case FileStatus::NotRegular:
-        return "ce n'est pas un fichier ordinaire";
-    case FileStatus::TooLarge:
-        return "il dépasse " + std::to_string(maxBytes >> 20) + " Mio";
-    default:
-        return DescribeInEnglish(outcome, maxBytes);
-    }
-}
-
 bool FileExists(const std::string& path) {
     return CheckRegularFile(path).ok();
 }

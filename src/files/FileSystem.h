@@ -41,12 +41,8 @@ struct FileRead : FileOutcome {
 std::string SystemReason(int error);
 
 // The outcome in plain English for command-line messages: "not a regular file", "larger than
-// 64 MiB", or the system's reason.
+// 64 MiB", or the system's reason. The player's words are language/FileProblemText.h's.
 std::string DescribeInEnglish(const FileOutcome& outcome, std::size_t maxBytes = kMaxTextFileBytes);
-
-// The same in the player's words: "ce n'est pas un fichier ordinaire", "il dépasse 64 Mio", or
-// the system's reason (in the system's language).
-std::string DescribeInFrench(const FileOutcome& outcome, std::size_t maxBytes = kMaxTextFileBytes);
 
 // True for an existing regular file (symbolic links followed).
 bool FileExists(const std::string& path);

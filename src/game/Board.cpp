@@ -1,5 +1,6 @@
 #include "game/Board.h"
 
+#include "solver/CellUnits.h"
 #include "solver/Symbols.h"
 
 namespace sv {
@@ -40,11 +41,11 @@ void Board::Clear() {
 
 std::string Board::CellCandidates(int index) const {
     const int n = gridSize_;
-    const int r = (index - 1) / n;
-    const int c = (index - 1) % n;
-    const int b = blockSize_ * (r / blockSize_) + c / blockSize_;
-    const int blockTop = (b / blockSize_) * blockSize_;
-    const int blockLeft = (b % blockSize_) * blockSize_;
+    const CellUnits units = UnitsOfCell(index - 1, blockSize_);
+    const int r = units.row;
+    const int c = units.column;
+    const int blockTop = (units.block / blockSize_) * blockSize_;
+    const int blockLeft = (units.block % blockSize_) * blockSize_;
     std::string left = symbols_;
     auto removeShown = [&](int other) {
         const std::string& t = cells_[other].text;
@@ -88,11 +89,9 @@ int Board::FirstTypableCell() const {
 }
 
 bool Board::SharesUnit(int a, int b) const {
-    const int n = gridSize_;
-    const int ra = (a - 1) / n, ca = (a - 1) % n;
-    const int rb = (b - 1) / n, cb = (b - 1) % n;
-    return ra == rb || ca == cb ||
-           (ra / blockSize_ == rb / blockSize_ && ca / blockSize_ == cb / blockSize_);
+    const CellUnits ua = UnitsOfCell(a - 1, blockSize_);
+    const CellUnits ub = UnitsOfCell(b - 1, blockSize_);
+    return ua.row == ub.row || ua.column == ub.column || ua.block == ub.block;
 }
 
 int Board::MoveSelection(int s, BoardKey key) const {

@@ -152,7 +152,6 @@ public:
     const std::string& InitialGrid() const { return initialGrid_; }
     // What the level caption puts before a level's name ("Niveau : ").
     void SetLevelPrefix(const QString& prefix) { levelPrefix_ = prefix; }
-    const QString& LevelPrefix() const { return levelPrefix_; }
     // The level menu's choice: the caption names the level and CurrentLevel becomes it.
     void ChooseLevel(int level);
     // A loaded puzzle file's level line becomes the caption as it is; CurrentLevel stays.

@@ -5,6 +5,7 @@
 
 #include "files/FileLocations.h"
 #include "files/FileSystem.h"
+#include "language/FileProblemText.h"
 #include "language/TextEncoding.h"
 #include "language/TextLines.h"
 #include "language/TrimBlanks.h"
@@ -35,7 +36,7 @@ LanguageLoadResult LoadLanguageFile(const std::string& path) {
     const FileRead read = ReadRegularFile(path);
     if (!read.ok())
         return Failure(LanguageError::CannotOpen, path, 0,
-                       "Fichier de langue illisible : " + DescribeInFrench(read));
+                       "Fichier de langue illisible : " + FileProblemText(read));
     return ApplyLanguageText(read.content, path);
 }
 

@@ -109,6 +109,10 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     "",                                                                    // 100
     "Créer de nouveaux puzzles si nécessaire",                             // 101
     "Aucun navigateur ne peut ouvrir cette adresse :",                     // 102
+    // 103, too long for the column of numbers:
+    "Les nouveaux puzzles ne peuvent pas être conservés dans le livre de puzzles",
+    "ce n'est pas un fichier ordinaire", // 104
+    "il dépasse %1 Mio",                 // 105
 };
 
 void SetDefaultUiTexts() {

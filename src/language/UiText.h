@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 103;
+inline constexpr int kUiTextCount = 106;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -101,6 +101,9 @@ enum class Text : int {
     // Entries past the design's own list, each added after the last.
     AutoCreate = 101,
     NoBrowser = 102,
+    BookNotKept = 103,     // then the book's path, " : ", why, "."
+    NotARegularFile = 104, // why a file was refused
+    FileTooLarge = 105,    // why a file was refused; "%1" stands for its limit in Mio
 };
 
 inline const std::string& UiString(Text id) {

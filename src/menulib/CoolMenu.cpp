@@ -189,14 +189,7 @@ void CoolMenuImpl::UsePlainStyle(QWidget* hMenu) {
 
 qint16 CoolMenuImpl::GetButtonIndex(const QString& sMenuText) const {
     if (!images_) return -1;
-    const QString caption = SplitAtTab(sMenuText).caption;
-    for (int i = 1; i <= images_->Count(); ++i) {
-        const QString key = images_->Key(i);
-        // A picture without a key belongs to no entry, not to every entry without a caption.
-        if (!key.isEmpty() && key.compare(caption, Qt::CaseInsensitive) == 0)
-            return static_cast<qint16>(i);
-    }
-    return -1;
+    return static_cast<qint16>(images_->KeyIndex(SplitAtTab(sMenuText).caption));
 }
 
 } // namespace tasknook

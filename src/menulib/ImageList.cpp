@@ -25,8 +25,13 @@ QString ImageList::Key(int index) const {
     return (*images_)[Checked(index)].key;
 }
 
-void ImageList::SetKey(int index, const QString& key) {
-    (*images_)[Checked(index)].key = key;
+int ImageList::KeyIndex(const QString& caption) const {
+    for (int i = 1; i <= Count(); ++i) {
+        const QString& key = (*images_)[static_cast<std::size_t>(i - 1)].key;
+        // A picture without a key belongs to no entry, not to every entry without a caption.
+        if (!key.isEmpty() && key.compare(caption, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
 }
 
 QIcon ImageList::Icon(int index) const {

@@ -9,6 +9,7 @@
 #include "printing/PageLevels.h"
 #include "printing/Printer.h"
 #include "printing/PrintFeedback.h"
+#include "solver/CellUnits.h"
 #include "solver/Sudoku.h"
 
 namespace sv {
@@ -122,11 +123,11 @@ void PrintJob::DrawGrid(Printer& printer, int blockSize, double top, double left
     for (size_t i = 0; i < cells; ++i) {
         if (puzzle[i] == '0') continue;
         symbol[0] = puzzle[i];
-        const int r = static_cast<int>(i) / n;
-        const int c = static_cast<int>(i) % n;
-        printer.DrawText(left + c * cellSize + cellSize / 2 - printer.TextWidth(symbol) / 2,
-                         top + r * cellSize + cellSize / 2 - printer.TextHeight(symbol) / 2,
-                         symbol);
+        const CellUnits at = UnitsOfCell(static_cast<int>(i), blockSize);
+        const double centreX = left + at.column * cellSize + cellSize / 2;
+        const double centreY = top + at.row * cellSize + cellSize / 2;
+        printer.DrawText(centreX - printer.TextWidth(symbol) / 2,
+                         centreY - printer.TextHeight(symbol) / 2, symbol);
     }
 }
 

@@ -41,8 +41,6 @@ public:
     void DrawGrid(Printer& printer, int blockSize, double top, double left, double cellSize,
                   std::string_view puzzle, int level) const;
 
-    const std::string& FooterAddress() const { return footerAddress_; }
-
 private:
     using PuzzleSource = std::function<std::string(int level)>;
     void PrintPages(Printer& printer, int blockSize, const PuzzleSource& nextPuzzle,

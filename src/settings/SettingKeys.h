@@ -1,39 +1,58 @@
 #pragma once
-// Every preference the program keeps between runs, by section and key, with the default a read
-// falls back to. One list so that the window, the options and the printing code agree on names.
+// Every preference the program keeps between runs: its section and key, the kind of value it
+// holds and the value a read falls back to when the store has none. Declared once, here, so that
+// the window, the dialogs and printing agree on names and defaults; SettingsStore reads and
+// writes each by its kind.
 
 namespace sv {
 
-struct SettingKey {
+// A whole number; a value that is absent or not a whole number reads as `fallback`.
+struct IntSetting {
+    const char* section;
+    const char* key;
+    int fallback;
+};
+
+// A check box: stored "-1" when ticked, "0" when clear; any non-zero number reads as ticked.
+struct CheckSetting {
+    const char* section;
+    const char* key;
+    bool fallback;
+};
+
+// A text, read as stored.
+struct TextSetting {
+    const char* section;
+    const char* key;
+    const char* fallback;
+};
+
+// A window's edge in twips. No fixed fallback: absent, the window takes a place worked out when
+// it opens (centred on the screen).
+struct PlaceSetting {
     const char* section;
     const char* key;
 };
 
 namespace setting {
 // "Options": written all together by the options dialog.
-inline constexpr SettingKey Griller{"Options", "Griller"};           // 0 = 9x9, 1 = 16x16
-inline constexpr SettingKey AideResol{"Options", "AideResol"};       // "-1"/"0": guessing allowed
-inline constexpr SettingKey AideButton{"Options", "AideButton"};     // "-1"/"0": right-button help
-inline constexpr SettingKey Transparence{"Options", "Transparence"}; // 0..3
-inline constexpr SettingKey Visible{"Options", "Visible"};           // non-zero: stay on top
-inline constexpr SettingKey EtatColor{"Options", "EtatColor"};       // 0 = skin, 1 = plain colour
-inline constexpr SettingKey Couleur{"Options", "Couleur"};           // 0x00BBGGRR
+inline constexpr IntSetting Griller{"Options", "Griller", 0};           // 0 = 9x9, non-zero = 16x16
+inline constexpr CheckSetting AideResol{"Options", "AideResol", false}; // guessing allowed
+inline constexpr CheckSetting AideButton{"Options", "AideButton", false}; // right-button help
+inline constexpr IntSetting Transparence{"Options", "Transparence", 0};   // 0..3
+inline constexpr CheckSetting Visible{"Options", "Visible", true};        // stay on top
+inline constexpr IntSetting EtatColor{"Options", "EtatColor", 0};    // 0 = skin, 1 = plain colour
+inline constexpr IntSetting Couleur{"Options", "Couleur", 16777215}; // 0x00BBGGRR, white
 // "Settings": written at the moment they change (Left/Top only by ConfirmQuit).
-inline constexpr SettingKey NomJoueur{"Settings", "NomJoueur"};
-inline constexpr SettingKey Left{"Settings", "Left"};         // twips
-inline constexpr SettingKey Top{"Settings", "Top"};           // twips
-inline constexpr SettingKey Tasknook{"Settings", "Tasknook"}; // "0": last left in the tray
-inline constexpr SettingKey Level{"Niveau", "Level"};         // 0..6
-inline constexpr SettingKey Skin{"SkinsMain", "skins"};       // file name inside "skins"
-inline constexpr SettingKey PrintRandom{"Impression", "Random"};
-inline constexpr SettingKey PrintShowName{"Impression", "Showname"};
+inline constexpr TextSetting NomJoueur{"Settings", "NomJoueur", ""};
+inline constexpr PlaceSetting Left{"Settings", "Left"};
+inline constexpr PlaceSetting Top{"Settings", "Top"};
+inline constexpr IntSetting Tasknook{"Settings", "Tasknook", 1}; // 0: last left in the tray
+inline constexpr IntSetting Level{"Niveau", "Level", 0};         // 0..6
+inline constexpr TextSetting Skin{"SkinsMain", "skins", ""};     // file name inside "skins"
+inline constexpr CheckSetting PrintRandom{"Impression", "Random", false};
+inline constexpr CheckSetting PrintShowName{"Impression", "Showname", false};
 } // namespace setting
-
-// Defaults of the keys whose default is not 0 or the empty text.
-inline constexpr int kDefaultVisible = 1;
-inline constexpr int kDefaultCouleur = 16777215; // white
-inline constexpr int kDefaultTasknook = 1;
-inline constexpr const char* kDefaultNomJoueurInBox = "Nouveau"; // the name box's fallback
 
 // A check box state as stored: "-1" ticked, "0" clear.
 inline constexpr int kCheckedValue = -1;

@@ -34,10 +34,14 @@ QString SettingsStore::GetSetting(const QString& section, const QString& key,
     return v.isValid() ? AsText(v) : defaultValue;
 }
 
-int SettingsStore::GetInt(const QString& section, const QString& key, int defaultValue) const {
+std::optional<int> SettingsStore::Number(const QString& section, const QString& key) const {
     bool ok = false;
     const int n = GetSetting(section, key).trimmed().toInt(&ok);
-    return ok ? n : defaultValue;
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+int SettingsStore::GetInt(const QString& section, const QString& key, int defaultValue) const {
+    return Number(section, key).value_or(defaultValue);
 }
 
 void SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
@@ -50,28 +54,38 @@ void SettingsStore::SaveSetting(const QString& section, const QString& key, int 
     SaveSetting(section, key, QString::number(value));
 }
 
-QString SettingsStore::GetSetting(SettingKey k, const QString& defaultValue) const {
-    return GetSetting(QString::fromLatin1(k.section), QString::fromLatin1(k.key), defaultValue);
+int SettingsStore::Get(IntSetting s) const {
+    return Number(QString::fromLatin1(s.section), QString::fromLatin1(s.key)).value_or(s.fallback);
 }
 
-int SettingsStore::GetInt(SettingKey k, int defaultValue) const {
-    return GetInt(QString::fromLatin1(k.section), QString::fromLatin1(k.key), defaultValue);
+bool SettingsStore::Get(CheckSetting s) const {
+    return Number(QString::fromLatin1(s.section), QString::fromLatin1(s.key))
+               .value_or(s.fallback ? kCheckedValue : 0) != 0;
 }
 
-bool SettingsStore::GetBool(SettingKey k, bool defaultValue) const {
-    return GetInt(k, defaultValue ? kCheckedValue : 0) != 0;
+QString SettingsStore::Get(TextSetting s) const {
+    return GetSetting(QString::fromLatin1(s.section), QString::fromLatin1(s.key),
+                      QString::fromUtf8(s.fallback));
 }
 
-void SettingsStore::SaveSetting(SettingKey k, const QString& value) {
-    SaveSetting(QString::fromLatin1(k.section), QString::fromLatin1(k.key), value);
+std::optional<int> SettingsStore::Get(PlaceSetting s) const {
+    return Number(QString::fromLatin1(s.section), QString::fromLatin1(s.key));
 }
 
-void SettingsStore::SaveSetting(SettingKey k, int value) {
-    SaveSetting(k, QString::number(value));
+void SettingsStore::Save(IntSetting s, int value) {
+    SaveSetting(s, value);
 }
 
-void SettingsStore::SaveCheck(SettingKey k, bool ticked) {
-    SaveSetting(k, ticked ? kCheckedValue : 0);
+void SettingsStore::Save(CheckSetting s, bool ticked) {
+    SaveSetting(s, ticked ? kCheckedValue : 0);
+}
+
+void SettingsStore::Save(TextSetting s, const QString& value) {
+    SaveSetting(s, value);
+}
+
+void SettingsStore::Save(PlaceSetting s, int twips) {
+    SaveSetting(s, twips);
 }
 
 QString SettingsStore::FileName() const {

@@ -6,11 +6,11 @@
 namespace sv {
 
 void ApplyTransparency(QWidget* window, const SettingsStore& store) {
-    ApplyTransparency(window, store.GetInt(setting::Transparence, 0));
+    ApplyTransparency(window, store.Get(setting::Transparence));
 }
 
 void RendreVisible(QWidget* window, const SettingsStore& store) {
-    RendreVisible(window, store.GetInt(setting::Visible, kDefaultVisible) != 0);
+    RendreVisible(window, store.Get(setting::Visible));
 }
 
 void PrepareOverMainWindow(QWidget* window, QWidget* mainWindow, const SettingsStore& store) {

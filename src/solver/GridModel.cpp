@@ -1,6 +1,7 @@
 // Geometry, the unit table, filling and reading the grid, the solved test and the snapshot.
 #include <cstring>
 
+#include "solver/CellUnits.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 #include "solver/Symbols.h"
@@ -48,9 +49,10 @@ void Sudoku::SetupGeometry() {
         }
 
     for (int cell = 1; cell <= cellCount_; ++cell) {
-        rowOf_[cell] = static_cast<uint8_t>((cell - 1) / n);
-        columnOf_[cell] = static_cast<uint8_t>((cell - 1) % n);
-        blockOf_[cell] = static_cast<uint8_t>((rowOf_[cell] / b) * b + columnOf_[cell] / b);
+        const CellUnits units = UnitsOfCell(cell - 1, b);
+        rowOf_[cell] = static_cast<uint8_t>(units.row);
+        columnOf_[cell] = static_cast<uint8_t>(units.column);
+        blockOf_[cell] = static_cast<uint8_t>(units.block);
     }
     for (int cell = 1; cell <= cellCount_; ++cell) {
         int count = 0;

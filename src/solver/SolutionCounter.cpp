@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "solver/CellUnits.h"
+
 namespace sv {
 namespace {
 
@@ -19,9 +21,10 @@ struct Geometry {
 
     explicit Geometry(int b) : n(b * b), cells(b * b * b * b) {
         for (int i = 0; i < cells; ++i) {
-            row[i] = static_cast<uint8_t>(i / n);
-            col[i] = static_cast<uint8_t>(i % n);
-            box[i] = static_cast<uint8_t>((row[i] / b) * b + col[i] / b);
+            const CellUnits units = UnitsOfCell(i, b);
+            row[i] = static_cast<uint8_t>(units.row);
+            col[i] = static_cast<uint8_t>(units.column);
+            box[i] = static_cast<uint8_t>(units.block);
         }
         std::array<int, 3 * kMaxN> fill{};
         for (int i = 0; i < cells; ++i) {

@@ -71,7 +71,6 @@ public:
 
     // The cell's possible symbols in SymbolSet order (length 1: decided).
     std::string CandidateStrings(int index) const;
-    Mask CandidateMask(int index) const { return cand_[index]; }
     int32_t SolveScore() const { return solveScore_; }
     const std::string& MethodTrail() const { return methodTrail_; }
 

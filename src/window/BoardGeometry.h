@@ -1,6 +1,8 @@
 #pragma once
 // Where the board sits in the main window, in pixels: the cells' size and places, the level
 // label above them and the status strip below. One place for every figure of the layout.
+#include "solver/CellUnits.h"
+
 namespace sv {
 
 // Pixel square of a cell inside the main window.
@@ -37,10 +39,10 @@ constexpr int FirstCellLeft(int blockSize) {
 // Cell `index` (1-based, row by row) of a board with blocks of `blockSize`.
 constexpr CellPlace CellPlaceOf(int blockSize, int index) {
     using namespace board_geometry;
-    const int gridSize = blockSize * blockSize;
     const int size = CellSize(blockSize);
-    const int r = (index - 1) / gridSize;
-    const int c = (index - 1) % gridSize;
+    const CellUnits units = UnitsOfCell(index - 1, blockSize);
+    const int r = units.row;
+    const int c = units.column;
     return {FirstCellLeft(blockSize) + size * c + kBlockGap * (c / blockSize),
             kFirstCellTop + size * r + kBlockGap * (r / blockSize), size};
 }

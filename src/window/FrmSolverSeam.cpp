@@ -1,30 +1,21 @@
 #include "window/FrmSolverSeam.h"
 
-#include <QCoreApplication>
-
-#include "controls/Panel3D.h"
 #include "shell/Dialogs.h"
 #include "window/frmSOLVER.h"
+#include "window/StatusStrip.h"
 
 namespace sv {
 
 void FrmSolverSeam::ShowStatus(const QString& text) {
-    Panel3D* sb = window_.SB();
-    sb->SetCaption(text);
-    sb->show();
-    sb->repaint();
+    ShowStatusText(*window_.SB(), text);
 }
 
 void FrmSolverSeam::HideStatus() {
-    Panel3D* sb = window_.SB();
-    sb->SetCaption(QString());
-    sb->hide();
+    HideStatusText(*window_.SB());
 }
 
 void FrmSolverSeam::PumpMessages() {
-    // Paint what is pending, but keep the player's clicks and keys for after the long work:
-    // they would otherwise run game commands in the middle of a solve.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PaintPendingWork();
 }
 
 void FrmSolverSeam::ShowMessage(const QString& text, const QString& title, MessageIcon icon) {

@@ -1,12 +1,12 @@
 #include "window/GameRecordStores.h"
 
-#include "settings/Scores.h"
+#include "scores/Scores.h"
 #include "settings/SettingsStore.h"
 
 namespace sv {
 
 void SettingsLevelStore::StoreLevel(int level) {
-    store_.SaveSetting(setting::Level, level);
+    store_.Save(setting::Level, level);
 }
 
 void ScoreFileRecorder::RecordScore(int level, const QString& clockText) {

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "controls/BgrColor.h"
-#include "settings/ProgramFiles.h"
+#include "files/ProgramFiles.h"
 #include "settings/SettingsStore.h"
 #include "window/frmPop.h"
 #include "window/PopupMenus.h"
@@ -73,30 +73,30 @@ Skins::Skins(QWidget* window, frmPop& pop, PopupMenus& menus, SettingsStore& sto
 }
 
 void Skins::AfficherFond() {
-    if (store_.GetInt(setting::EtatColor, 0) == 0) {
-        const QString name = store_.GetSetting(setting::Skin).trimmed();
+    if (store_.Get(setting::EtatColor) == 0) {
+        const QString name = store_.Get(setting::Skin).trimmed();
         if (name.isEmpty()) return; // no skin chosen: the background stays as it is
         currentColour_ = Qt::white;
         ShowPicture(name);
         return;
     }
-    currentColour_ = FromBgr(store_.GetInt(setting::Couleur, kDefaultCouleur));
+    currentColour_ = FromBgr(store_.Get(setting::Couleur));
     currentPicture_.clear();
     picture_ = QPixmap();
     Paint();
 }
 
 bool Skins::BackgroundRightClick(const QPoint& globalPos) {
-    if (store_.GetInt(setting::EtatColor, 0) == 1) return false;
+    if (store_.Get(setting::EtatColor) == 1) return false;
     const QStringList names = SkinNames(programDir_);
-    pop_.FillSkins(names, store_.GetSetting(setting::Skin).trimmed());
+    pop_.FillSkins(names, store_.Get(setting::Skin).trimmed());
     if (names.isEmpty()) return false;
     menus_.Popup(*pop_.MnuSkins, globalPos);
     return true;
 }
 
 void Skins::ChooseSkin(const QString& caption) {
-    store_.SaveSetting(setting::Skin, caption);
+    store_.Save(setting::Skin, caption);
     ShowPicture(caption.trimmed());
 }
 

@@ -16,7 +16,7 @@ class SettingsStore;
 class frmPop;
 class PopupMenus;
 
-// Names in the "skins" folder among the program's shipped files (settings/ProgramFiles.h), files
+// Names in the "skins" folder among the program's shipped files (files/ProgramFiles.h), files
 // and folders alike, that begin with "Fond_Zadude_" (case matters), in name order. Empty when
 // there is no such folder.
 QStringList SkinNames(const QString& programDir);
@@ -55,7 +55,6 @@ public:
 
     // What is shown now (for tests): the picture's path, empty when none.
     QString CurrentPicture() const { return currentPicture_; }
-    QColor CurrentColour() const { return currentColour_; }
 
 private:
     bool ShowPicture(const QString& name);

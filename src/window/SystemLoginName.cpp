@@ -2,7 +2,7 @@
 #include <QString>
 #include <unistd.h>
 
-#include "window/Services.h"
+#include "window/ProgramSeams.h"
 
 namespace sv {
 

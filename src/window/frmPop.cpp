@@ -8,7 +8,7 @@
 #include <tasknook/ImTasknook.h>
 
 #include "controls/DrawnIcon.h"
-#include "settings/UiTextQt.h"
+#include "language/UiTextQt.h"
 #include "window/Skins.h"
 
 namespace sv {
@@ -152,10 +152,8 @@ void frmPop::Load(const MenuInstaller& installGraphicalMenus) {
 }
 
 QIcon frmPop::PictureFor(const QString& caption) const {
-    for (const tasknook::ListImage& picture : I)
-        if (!picture.key.isEmpty() && picture.key.compare(caption, Qt::CaseInsensitive) == 0)
-            return picture.icon;
-    return QIcon();
+    const int index = I.KeyIndex(caption);
+    return index > 0 ? I.Icon(index) : QIcon();
 }
 
 void frmPop::mnuLev_Click(int level) {

@@ -16,24 +16,24 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "controls/XP_ProgressBar.h"
+#include "dialogs/frmHelp.h"
+#include "dialogs/FrmOptions.h"
+#include "files/ProgramFiles.h"
 #include "language/LanguageFile.h"
-#include "printing/StatusStripFeedback.h"
-#include "settings/ConfirmQuit.h"
-#include "settings/frmHelp.h"
-#include "settings/FrmOptions.h"
-#include "settings/ProgramFiles.h"
+#include "language/UiTextQt.h"
 #include "settings/SettingsStore.h"
 #include "settings/Twips.h"
-#include "settings/UiTextQt.h"
 #include "settings/WindowPreferences.h"
 #include "shell/Dialogs.h"
 #include "shell/WindowServices.h"
 #include "window/BoardGeometry.h"
 #include "window/BoardView.h"
+#include "window/ConfirmQuit.h"
 #include "window/frmPop.h"
 #include "window/PopupMenus.h"
 #include "window/SingleInstance.h"
 #include "window/Skins.h"
+#include "window/StatusStripFeedback.h"
 
 namespace sv {
 
@@ -60,7 +60,7 @@ Panel3D* MakePanel(QWidget* parent, int x, int y, int w, int h, Panel3D::Bevel b
 }
 } // namespace
 
-frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
+frmSOLVER::frmSOLVER(ProgramSeams& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services),
       seam_(*this, services.dialogs), levelStore_(services.settings),
       scoreRecorder_(services.programDir, [this] { return PlayerName(); }),
@@ -113,8 +113,7 @@ frmSOLVER::frmSOLVER(Services& services, QWidget* parent)
     printJob_.InitPrintJob();
     // The stored options, the board for the stored size and the first puzzle of the stored
     // level; the clock runs from here.
-    game_.StartUp(StoredGameOptions(services_.settings),
-                  services_.settings.GetInt(setting::Level, 0));
+    game_.StartUp(StoredGameOptions(services_.settings), services_.settings.Get(setting::Level));
     ShowNewPuzzle();
 }
 
@@ -271,10 +270,10 @@ void frmSOLVER::PlaceWindow() {
     const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const int centreLeft = desk.left() + (desk.width() - kWindowWidth) / 2;
     const int centreTop = desk.top() + (desk.height() - kWindowHeight) / 2;
-    const int left =
-        TwipsToPixels(services_.settings.GetInt(setting::Left, PixelsToTwips(centreLeft)));
-    const int top =
-        TwipsToPixels(services_.settings.GetInt(setting::Top, PixelsToTwips(centreTop)));
+    const std::optional<int> storedLeft = services_.settings.Get(setting::Left);
+    const std::optional<int> storedTop = services_.settings.Get(setting::Top);
+    const int left = storedLeft ? TwipsToPixels(*storedLeft) : centreLeft;
+    const int top = storedTop ? TwipsToPixels(*storedTop) : centreTop;
     // A position from another screen layout could leave the window where nobody sees it:
     // such a window comes up centred instead.
     const QRect wanted(left, top, kWindowWidth, kWindowHeight);

@@ -8,12 +8,12 @@
 #include <QWidget>
 
 #include "game/Game.h"
+#include "printdialog/PrintOutput.h"
+#include "printdialog/PrintSession.h"
 #include "printing/PrintJob.h"
-#include "printing/PrintOutput.h"
-#include "printing/PrintSession.h"
 #include "window/FrmSolverSeam.h"
 #include "window/GameRecordStores.h"
-#include "window/Services.h"
+#include "window/ProgramSeams.h"
 
 class QLineEdit;
 class QMenu;
@@ -33,7 +33,7 @@ class StatusStripFeedback;
 class frmSOLVER : public QWidget {
     Q_OBJECT
 public:
-    explicit frmSOLVER(Services& services, QWidget* parent = nullptr);
+    explicit frmSOLVER(ProgramSeams& services, QWidget* parent = nullptr);
     ~frmSOLVER() override;
 
     // True when another copy of the game was already running: nothing was built, and that copy
@@ -188,7 +188,7 @@ private:
     bool Quitter_Click();
     void PopupAtMouse(QMenu& menu);
 
-    Services& services_;
+    ProgramSeams& services_;
     bool refused_ = false;
     // The player has said Yes to the quit question: the program is ending.
     bool quitting_ = false;

@@ -1,10 +1,10 @@
 // The game clock's ticks, the player's name and what the window shows at the end of a game.
 #include <QLineEdit>
 
-#include "settings/FrmScore.h"
-#include "settings/Scores.h"
+#include "language/UiTextQt.h"
+#include "scores/FrmScore.h"
+#include "scores/Scores.h"
 #include "settings/SettingsStore.h"
-#include "settings/UiTextQt.h"
 #include "shell/Dialogs.h"
 #include "window/frmSOLVER.h"
 
@@ -15,7 +15,7 @@ void frmSOLVER::Timer2_Timer() {
 }
 
 void frmSOLVER::LoadPlayerName() {
-    QString name = services_.settings.GetSetting(setting::NomJoueur, QString()).trimmed();
+    QString name = services_.settings.Get(setting::NomJoueur).trimmed();
     if (name.isEmpty() && services_.loginName) name = services_.loginName().trimmed();
     NomJoueur_->setText(name);
     // A login name found here is stored at once; an empty box gets "Nouveau".
@@ -25,15 +25,13 @@ void frmSOLVER::LoadPlayerName() {
 void frmSOLVER::CommitPlayerName() {
     const QString name = NomJoueur_->text().trimmed();
     if (!name.isEmpty()) {
-        services_.settings.SaveSetting(setting::NomJoueur, name);
+        services_.settings.Save(setting::NomJoueur, name);
         return;
     }
     // A blank name is never kept: the last one comes back, or "Nouveau", and is stored.
-    const QString last =
-        services_.settings.GetSetting(setting::NomJoueur, QString::fromUtf8(kDefaultNomJoueurInBox))
-            .trimmed();
-    NomJoueur_->setText(last.isEmpty() ? QString::fromUtf8(kDefaultNomJoueurInBox) : last);
-    services_.settings.SaveSetting(setting::NomJoueur, NomJoueur_->text());
+    const QString last = services_.settings.Get(setting::NomJoueur).trimmed();
+    NomJoueur_->setText(last.isEmpty() ? QStringLiteral("Nouveau") : last);
+    services_.settings.Save(setting::NomJoueur, NomJoueur_->text());
 }
 
 void frmSOLVER::CheckGameOver() {

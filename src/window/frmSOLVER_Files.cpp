@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "dialogs/FrmOptions.h"
+#include "language/UiTextQt.h"
 #include "puzzlefile/PuzzleFile.h"
-#include "settings/FrmOptions.h"
-#include "settings/UiTextQt.h"
 #include "settings/WindowPreferences.h"
 #include "shell/Dialogs.h"
 #include "window/BoardView.h"

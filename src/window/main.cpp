@@ -10,10 +10,10 @@
 #include "game/GameClock.h"
 #include "settings/SettingsStore.h"
 #include "shell/Dialogs.h"
-#include "shell/QtTrayIcon.h"
+#include "tray/QtTrayIcon.h"
 #include "window/frmSOLVER.h"
 #include "window/PopupMenus.h"
-#include "window/Services.h"
+#include "window/ProgramSeams.h"
 #include "window/SingleInstance.h"
 #include "window/StartupMeasure.h"
 
@@ -42,15 +42,15 @@ int main(int argc, char** argv) {
     sv::FileInstanceLock lock;
     sv::QtPopupMenus menus;
     sv::QtTrayIcon tray;
-    sv::Services services{dialogs,
-                          settings,
-                          random,
-                          clock,
-                          lock,
-                          menus,
-                          tray,
-                          QCoreApplication::applicationDirPath(),
-                          sv::SystemLoginName};
+    sv::ProgramSeams services{dialogs,
+                              settings,
+                              random,
+                              clock,
+                              lock,
+                              menus,
+                              tray,
+                              QCoreApplication::applicationDirPath(),
+                              sv::SystemLoginName};
 
     sv::frmSOLVER window(services);
     if (window.Refused()) return 0;

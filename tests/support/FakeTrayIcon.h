@@ -1,7 +1,7 @@
 #pragma once
 // A notification area moved by hand: whether the desktop has one, what the icon shows, and the
 // player's clicks on it, delivered at once.
-#include "shell/TrayIcon.h"
+#include "tray/TrayIcon.h"
 
 namespace sv::test {
 

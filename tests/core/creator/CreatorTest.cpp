@@ -279,10 +279,10 @@ TEST_F(CreatorTest, AFailedSaveStillDealsThePuzzleAndSaysSoOnce) {
     EXPECT_EQ(creator.LastSaveFailure.error, ENOTDIR);
     int told = 0;
     for (const auto& message : seam.messages)
-        if (message.text.starts_with(kBookSaveFailedMessage)) {
+        if (message.text.starts_with(UiString(Text::BookNotKept))) {
             ++told;
             EXPECT_EQ(message.text,
-                      kBookSaveFailedMessage + creator.BookPath + " : Not a directory.");
+                      UiString(Text::BookNotKept) + " " + creator.BookPath + " : Not a directory.");
             EXPECT_EQ(message.icon, MessageIcon::Exclamation);
         }
     EXPECT_EQ(told, 1);

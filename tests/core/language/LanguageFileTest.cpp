@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "language/FileProblemText.h"
 #include "language/LanguageFile.h"
 #include "language/UiText.h"
 
@@ -40,7 +41,7 @@ TEST_F(LanguageFileTest, LineRules) {
         {"7#:#a#:#b\r\n", 6, "a#:#b"},
         {"5#:#   \r\n", 4, "Utiliser le bouton droit de la souris pour apercevoir les solutions"},
         {"\r\n   \r\n42#:#Trop dur\r\n42#:#Bien trop dur\r\n", 41, "Bien trop dur"},
-        {"103#:#Dernier\n", 102, "Dernier"},
+        {"106#:#Dernier\n", 105, "Dernier"},
         {"41#:#Try again with the option", 40, "Try again with the option"},
         {"9#:#Rien\r10#:#Aussi rien\r", 9, "Aussi rien"}, // a lone CR ends a line too
     };
@@ -82,7 +83,7 @@ TEST_F(LanguageFileTest, BadFilesEndStartUpWithNumberAndDescription) {
         {"x1#:#Aide\r\n", LanguageError::KeyNotANumber},
         {"#:#Aide\r\n", LanguageError::KeyNotANumber},
         {"0#:#Aide\r\n", LanguageError::IndexOutOfRange},
-        {"104#:#Aide\r\n", LanguageError::IndexOutOfRange},
+        {"107#:#Aide\r\n", LanguageError::IndexOutOfRange},
         {"99999999999999999999#:#Aide\r\n", LanguageError::IndexOutOfRange},
     };
     for (const auto& c : cases) {
@@ -110,6 +111,15 @@ TEST_F(LanguageFileTest, AFolderOrAPipeByThatNameCannotBeRead) {
     std::filesystem::remove(path);
     ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
     EXPECT_EQ(InitUiTexts(dir.string()).error, LanguageError::CannotOpen);
+}
+
+// Why a file was refused is told in the language file's words, its size limit put in.
+TEST_F(LanguageFileTest, FileProblemsAreToldInItsWords) {
+    ASSERT_TRUE(Load("105#:#not an ordinary file\r\n106#:#more than %1 MiB\r\n").ok());
+    EXPECT_EQ(FileProblemText({FileStatus::NotRegular}), "not an ordinary file");
+    EXPECT_EQ(FileProblemText({FileStatus::TooLarge}, 2u << 20), "more than 2 MiB");
+    SetDefaultUiTexts();
+    EXPECT_EQ(FileProblemText({FileStatus::TooLarge}), "il dépasse 64 Mio");
 }
 
 // The shipped file repeats the built-in French texts with their spelling corrected; the

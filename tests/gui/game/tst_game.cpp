@@ -136,7 +136,7 @@ void GameTest::unsavedPuzzleIsDealtAndToldOnce() {
         QVERIFY(r.game.DealPuzzle(level));
         QCOMPARE(Count(r.game.InitialGrid(), '0') > 0, true);
     }
-    const QString told = QString::fromUtf8(kBookSaveFailedMessage) +
+    const QString told = QString::fromStdString(UiString(Text::BookNotKept)) + " " +
                          QString::fromStdString(r.game.creator().BookPath) +
                          " : No such file or directory.";
     QCOMPARE(r.ui.messages.count(told), 1);

@@ -8,7 +8,7 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "creator/SeedSolutions.h"
-#include "settings/Scores.h"
+#include "scores/Scores.h"
 #include "support/PuzzleSolution.h"
 
 namespace sv::test {

@@ -19,7 +19,7 @@
 #include "support/ScriptedDialogs.h"
 #include "window/frmSOLVER.h"
 #include "window/PopupMenus.h"
-#include "window/Services.h"
+#include "window/ProgramSeams.h"
 #include "window/SingleInstance.h"
 
 namespace sv::test {
@@ -69,7 +69,7 @@ public:
     ScriptedMenus menus;
     FakeTrayIcon tray;
     QString login = QStringLiteral("tester");
-    Services services;
+    ProgramSeams services;
     std::unique_ptr<frmSOLVER> window;
 
     // The solution of the board's current puzzle (the givens now on the board), from an

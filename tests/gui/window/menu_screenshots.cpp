@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "settings/UiTextQt.h"
+#include "language/UiTextQt.h"
 #include "window/frmPop.h"
 
 namespace {

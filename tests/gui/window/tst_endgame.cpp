@@ -9,7 +9,7 @@
 #include "creator/SeedSolutions.h"
 #include "GameFixture.h"
 #include "host/HeadlessSeam.h"
-#include "settings/FrmScore.h"
+#include "scores/FrmScore.h"
 #include "solver/Sudoku.h"
 #include "window/frmPop.h"
 

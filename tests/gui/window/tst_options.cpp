@@ -8,8 +8,8 @@
 #include "controls/BgrColor.h"
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
+#include "dialogs/FrmOptions.h"
 #include "GameFixture.h"
-#include "settings/FrmOptions.h"
 
 using namespace sv;
 using namespace sv::test;

@@ -29,8 +29,11 @@ public:
     // These throw std::out_of_range for an index outside 1..Count(), as the host's list did:
     // a picture asked for by a stale index is an error, not a blank.
     QString Key(int index) const;
-    void SetKey(int index, const QString& key);
     QIcon Icon(int index) const;
+    // The index of the first picture whose key equals `caption`, upper and lower case alike;
+    // -1 when there is none. A picture without a key matches nothing. The menus and the host's
+    // plain menus pair entries with pictures by this one rule.
+    int KeyIndex(const QString& caption) const;
     void Remove(int index);
     void Clear();
 

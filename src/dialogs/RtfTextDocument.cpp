@@ -1,0 +1,123 @@
+#include "dialogs/RtfTextDocument.h"
+
+#include <algorithm>
+
+#include <QFontDatabase>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include "settings/Twips.h"
+
+namespace sv {
+namespace {
+
+qreal Pixels(int twips) {
+    return static_cast<qreal>(twips) / kTwipsPerPixel;
+}
+
+QColor ToQColor(const RtfColour& c) {
+    return QColor(c.red, c.green, c.blue);
+}
+
+Qt::Alignment ToQtAlignment(RtfAlign align) {
+    switch (align) {
+    case RtfAlign::Centre:
+        return Qt::AlignHCenter;
+    case RtfAlign::Right:
+        return Qt::AlignRight;
+    case RtfAlign::Justify:
+        return Qt::AlignJustify;
+    case RtfAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QTextBlockFormat BlockFormat(const RtfParagraphFormat& f, qreal listIndentWidth) {
+    QTextBlockFormat block;
+    block.setAlignment(ToQtAlignment(f.align));
+    block.setTopMargin(Pixels(f.spaceBefore));
+    block.setBottomMargin(Pixels(f.spaceAfter));
+    block.setRightMargin(Pixels(f.rightIndent));
+    if (f.list == RtfList::None) {
+        block.setLeftMargin(std::max(0.0, Pixels(f.leftIndent)));
+        block.setTextIndent(Pixels(f.firstLineIndent));
+    } else {
+        // The list's own indent holds the bullet; the paragraph's hanging first line is the
+        // room the file left for it.
+        block.setLeftMargin(std::max(0.0, Pixels(f.leftIndent) - listIndentWidth));
+    }
+    QList<QTextOption::Tab> tabs;
+    for (int stop : f.tabStops) tabs.append(QTextOption::Tab(Pixels(stop), QTextOption::LeftTab));
+    block.setTabPositions(tabs);
+    return block;
+}
+
+QTextCharFormat CharFormat(const RtfCharFormat& f, const QString& fixedFamily, double scale) {
+    QTextCharFormat chr;
+    chr.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+    chr.setFontItalic(f.italic);
+    chr.setFontUnderline(f.underline);
+    chr.setFontStrikeOut(f.strike);
+    chr.setFontPointSize(f.halfPoints / 2.0 * scale);
+    if (f.vertical == RtfVertical::Superscript)
+        chr.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (f.vertical == RtfVertical::Subscript)
+        chr.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (f.fixedPitch) {
+        chr.setFontFamilies({fixedFamily});
+        chr.setFontFixedPitch(true);
+    }
+    if (f.colour) chr.setForeground(ToQColor(*f.colour));
+    if (f.background) chr.setBackground(ToQColor(*f.background));
+    return chr;
+}
+
+} // namespace
+
+void FillTextDocument(QTextDocument& document, const RtfDocument& rtf, double textScale) {
+    document.clear();
+    const QString fixedFamily = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QTextCursor cursor(&document);
+    QTextList* list = nullptr;
+    const RtfParagraphFormat* listParagraph = nullptr; // the format that opened `list`
+    bool firstBlock = true;
+    for (const RtfParagraph& paragraph : rtf.paragraphs) {
+        const RtfParagraphFormat& f = paragraph.format;
+        const QTextBlockFormat block = BlockFormat(f, document.indentWidth());
+        // The block's own character format sizes what is not text: a list's bullet or number,
+        // and the height of a blank line. It takes the paragraph's first run, so both follow
+        // the text's size and the zoom.
+        const QTextCharFormat blockChars =
+            CharFormat(paragraph.runs.empty() ? RtfCharFormat{} : paragraph.runs.front().format,
+                       fixedFamily, textScale);
+        if (firstBlock) {
+            cursor.setBlockFormat(block); // the empty document's own first block
+            cursor.setBlockCharFormat(blockChars);
+        } else {
+            cursor.insertBlock(block, blockChars);
+        }
+        firstBlock = false;
+
+        if (f.list == RtfList::None) {
+            list = nullptr;
+        } else if (list && listParagraph->list == f.list &&
+                   listParagraph->leftIndent == f.leftIndent) {
+            list->add(cursor.block()); // the next item of the same list
+        } else {
+            QTextListFormat listFormat;
+            listFormat.setStyle(f.list == RtfList::Bullet ? QTextListFormat::ListDisc
+                                                          : QTextListFormat::ListDecimal);
+            listFormat.setIndent(1);
+            list = cursor.createList(listFormat);
+            listParagraph = &f;
+        }
+        for (const RtfRun& run : paragraph.runs)
+            cursor.insertText(QString::fromUtf8(run.text.data(), qsizetype(run.text.size())),
+                              CharFormat(run.format, fixedFamily, textScale));
+    }
+}
+
+} // namespace sv
