@@ -1,8 +1,12 @@
-// Puzzle lines as sv-cli reads them, through solve (guessing off and on), hint and grade. A
-// grid reported solved must be a valid solution that keeps every given; a hint must name an
-// empty cell and a symbol of the grid; a grade must be a level.
+// Puzzle lines as sv-cli's solve, hint and grade read them from standard input (ForEachPuzzle),
+// each line through solve (guessing off and on), hint and grade. The lines must be split as the
+// program's one rule for line ends splits them; a grid reported solved must be a valid solution
+// that keeps every given; a hint must name an empty cell and a symbol of the grid; a grade must
+// be a level.
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/Json.h"
 #include "cli/PuzzleInput.h"
@@ -41,6 +45,39 @@ bool IsSolutionOf(const sv::Sudoku& s, const std::string& givens) {
     return true;
 }
 
+// Solves the puzzle (guessing off and on), asks for a hint and grades it.
+void Check(sv::HeadlessSeam& seam, sv::Sudoku& sudoku, sv::Creator& creator,
+           const sv::cli::PuzzleLine& puzzle) {
+    using namespace sv;
+    using sv::fuzz::Require;
+    for (bool guessing : {false, true}) {
+        cli::LoadPuzzle(sudoku, puzzle);
+        sudoku.AllowGuessing = guessing;
+        if (sudoku.Solve(false))
+            Require(IsSolutionOf(sudoku, puzzle.cells), "a solved grid is a solution");
+        Require(sudoku.MethodTrail().find_first_not_of("12345678") == std::string::npos,
+                "the trail names techniques");
+    }
+
+    cli::LoadPuzzle(sudoku, puzzle);
+    seam.answerYes = true;
+    const std::string hint = sudoku.GetHint();
+    if (!hint.empty()) {
+        Require(hint.size() == 4, "a hint is a cell and a symbol");
+        const int cell = std::stoi(hint.substr(0, 3));
+        Require(cell >= 1 && cell <= sudoku.CellCount(), "the hint's cell is in the grid");
+        Require(puzzle.cells[static_cast<size_t>(cell - 1)] == '0', "the hint's cell is empty");
+        Require(sudoku.SymbolSet().find(hint[3]) != std::string::npos,
+                "the hint's symbol belongs to the grid");
+        Require(IsValidUtf8(sudoku.HintText()), "hint texts are UTF-8");
+    }
+
+    sudoku.BlockSize = puzzle.blockSize;
+    sudoku.SetupGeometry();
+    const int level = creator.GradePuzzle(puzzle.cells, GradingMode::OneTrial);
+    Require(level >= 0 && level < kLevelCount, "a grade is a level");
+}
+
 } // namespace
 
 int sv::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
@@ -53,42 +90,30 @@ int sv::fuzz::FuzzOne(const std::uint8_t* data, std::size_t size) {
     SeededRandom random(7);
     Creator creator(sudoku, seam, random);
     int puzzles = 0;
-    for (const std::string_view line : SplitLineTexts(bytes)) {
-        if (cli::IsBlankLine(line)) continue;
-        const cli::PuzzleLine puzzle = cli::ParsePuzzleLine(line);
-        if (!puzzle.error.empty()) {
-            Require(IsValidUtf8(cli::JsonString(puzzle.error)), "error lines are UTF-8");
-            continue;
-        }
-        // A few grids per input keep each run short; guessing on an empty 16x16 grid is slow.
-        if (++puzzles > 4) break;
-
-        for (bool guessing : {false, true}) {
-            cli::LoadPuzzle(sudoku, puzzle);
-            sudoku.AllowGuessing = guessing;
-            if (sudoku.Solve(false))
-                Require(IsSolutionOf(sudoku, puzzle.cells), "a solved grid is a solution");
-            Require(sudoku.MethodTrail().find_first_not_of("12345678") == std::string::npos,
-                    "the trail names techniques");
-        }
-
-        cli::LoadPuzzle(sudoku, puzzle);
-        seam.answerYes = true;
-        const std::string hint = sudoku.GetHint();
-        if (!hint.empty()) {
-            Require(hint.size() == 4, "a hint is a cell and a symbol");
-            const int cell = std::stoi(hint.substr(0, 3));
-            Require(cell >= 1 && cell <= sudoku.CellCount(), "the hint's cell is in the grid");
-            Require(puzzle.cells[static_cast<size_t>(cell - 1)] == '0', "the hint's cell is empty");
-            Require(sudoku.SymbolSet().find(hint[3]) != std::string::npos,
-                    "the hint's symbol belongs to the grid");
-            Require(IsValidUtf8(sudoku.HintText()), "hint texts are UTF-8");
-        }
-
-        sudoku.BlockSize = puzzle.blockSize;
-        sudoku.SetupGeometry();
-        const int level = creator.GradePuzzle(puzzle.cells, GradingMode::OneTrial);
-        Require(level >= 0 && level < kLevelCount, "a grade is a level");
-    }
+    // Standard input as the commands split it; small blocks put line ends (a CR LF cut in two
+    // among them) on block boundaries. Each line must be split as the program's one rule does.
+    std::vector<std::string_view> expected;
+    for (const std::string_view line : SplitLineTexts(bytes))
+        if (!cli::IsBlankLine(line)) expected.push_back(line);
+    std::istringstream in{std::string(bytes)};
+    size_t seen = 0;
+    cli::ForEachPuzzle(
+        in,
+        [&](const cli::PuzzleLine& puzzle) {
+            Require(seen < expected.size() &&
+                        cli::ParsePuzzleLine(expected[seen]).cells == puzzle.cells,
+                    "lines are split at CR LF, LF and a lone CR");
+            ++seen;
+            // A few grids per input keep each run short; guessing on an empty 16x16 grid is slow.
+            if (++puzzles <= 4) Check(seam, sudoku, creator, puzzle);
+        },
+        [&](const std::string& error) {
+            Require(seen < expected.size() && cli::ParsePuzzleLine(expected[seen]).error == error,
+                    "lines are split at CR LF, LF and a lone CR");
+            ++seen;
+            Require(IsValidUtf8(cli::JsonString(error)), "error lines are UTF-8");
+        },
+        7);
+    Require(seen == expected.size(), "every line is read");
     return 0;
 }

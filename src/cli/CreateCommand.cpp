@@ -22,6 +22,7 @@ int RunCreate(CommandContext& context) {
     if (!CheckBook("create", creator.BookPath, *context.err)) return 1;
     creator.AutoCreate = autoCreate;
 
+    const BookHold hold(creator); // one reading of the book for the command
     const std::string puzzle = creator.CreatePuzzle(request.level);
     if (puzzle.empty()) {
         const auto& messages = session.seam.messages;

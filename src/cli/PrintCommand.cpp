@@ -122,8 +122,10 @@ int RunPrint(CommandContext& context) {
 
     SilentFeedback feedback;
     const QString out = QString::fromLocal8Bit(options.out.c_str());
-    const QString error = WritePdf(
-        out, PdfPageLayout(), [&](Printer& printer) { job.PrintBook(printer, creator, feedback); });
+    int emptyGrids = 0;
+    const QString error = WritePdf(out, PdfPageLayout(), [&](Printer& printer) {
+        emptyGrids = job.PrintBook(printer, creator, feedback);
+    });
     qInstallMessageHandler(previousHandler);
     if (!error.isEmpty()) {
         *context.err << "sv-cli print: cannot write " << Printable(options.out) << ": "
@@ -143,7 +145,10 @@ int RunPrint(CommandContext& context) {
                         .Str()
                  << '\n';
     ReportFailedSaves("print", book, creator.FailedSaves, creator.LastSaveFailure, *context.err);
-    return creator.FailedSaves == 0 ? 0 : 1;
+    // Pages that went out without their puzzles are no book the caller asked for.
+    if (emptyGrids > 0)
+        *context.err << "sv-cli print: " << emptyGrids << " grid(s) printed without a puzzle\n";
+    return creator.FailedSaves == 0 && emptyGrids == 0 ? 0 : 1;
 }
 
 } // namespace sv::cli

@@ -17,7 +17,7 @@ inline constexpr const char* kPrintHelp =
     "    the pages, --show-level prints the level under each grid. Puzzles come from the game's\n"
     "    book (as for create) or --book FILE, generated when --auto-create allows it. Prints\n"
     "    {\"out\": \"...\", \"pages\": N, \"perPage\": P, \"pageLevels\": \"...\"}; exit status 1\n"
-    "    when FILE cannot be written.";
+    "    when FILE cannot be written (or is no regular file) or a grid went out without a puzzle.";
 inline constexpr const char* kPrintMissingHelp =
     "Not in this build: printing needs Qt, and this sv-cli was built with SV_CORE_ONLY.";
 

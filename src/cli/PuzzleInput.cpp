@@ -1,8 +1,10 @@
 #include "cli/PuzzleInput.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "cli/Json.h"
+#include "language/TextLines.h"
 #include "solver/Symbols.h"
 
 namespace sv::cli {
@@ -42,11 +44,10 @@ PuzzleLine ParsePuzzleLine(std::string_view line) {
 }
 
 bool ForEachPuzzle(std::istream& in, const std::function<void(const PuzzleLine&)>& onPuzzle,
-                   const std::function<void(const std::string&)>& onError) {
+                   const std::function<void(const std::string&)>& onError, std::size_t blockBytes) {
     bool allGood = true;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (IsBlankLine(line)) continue;
+    auto take = [&](std::string_view line) {
+        if (IsBlankLine(line)) return;
         const PuzzleLine puzzle = ParsePuzzleLine(line);
         if (!puzzle.error.empty()) {
             allGood = false;
@@ -54,7 +55,31 @@ bool ForEachPuzzle(std::istream& in, const std::function<void(const PuzzleLine&)
         } else {
             onPuzzle(puzzle);
         }
+    };
+    // The input is read a block at a time and split by the program's one rule for line ends
+    // (language/TextLines.h); a line is handed on once its end is known, and a CR at the end of
+    // a block waits for the next block, which may start with its LF.
+    std::string pending;
+    std::string block(std::max<std::size_t>(blockBytes, 1), '\0');
+    for (;;) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        pending.append(block.data(), got);
+        // A long line without its end yet is not split again at every block.
+        if (pending.find_first_of("\r\n", pending.size() - got - (pending.size() > got)) ==
+            std::string::npos)
+            continue;
+        std::size_t used = 0;
+        for (const TextLine& line : SplitLines(pending)) {
+            const std::size_t end = used + line.text.size() + line.end.size();
+            if (line.end.empty() || (line.end == "\r" && end == pending.size())) break;
+            take(line.text);
+            used = end;
+        }
+        pending.erase(0, used);
     }
+    for (const std::string_view line : SplitLineTexts(pending)) take(line);
     return allGood;
 }
 

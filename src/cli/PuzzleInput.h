@@ -24,9 +24,11 @@ PuzzleLine ParsePuzzleLine(std::string_view line);
 bool IsBlankLine(std::string_view line);
 
 // Calls onPuzzle for every puzzle line and onError for every bad one (blank lines are
-// skipped). Returns false when at least one line was bad.
+// skipped). Lines end at CR LF, LF or a lone CR, as in every text file the program reads.
+// Returns false when at least one line was bad. The input is read blockBytes at a time.
 bool ForEachPuzzle(std::istream& in, const std::function<void(const PuzzleLine&)>& onPuzzle,
-                   const std::function<void(const std::string&)>& onError);
+                   const std::function<void(const std::string&)>& onError,
+                   std::size_t blockBytes = 65536);
 
 // Prints {"error": reason} for a bad input line.
 void PrintLineError(std::ostream& out, const std::string& reason);

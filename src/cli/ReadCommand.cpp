@@ -18,8 +18,10 @@ int RunRead(CommandContext& context) {
     for (const std::string& file : files) {
         const PuzzleFileRead read = ReadPuzzleFile(file, blockSize);
         if (!read.ok()) {
-            // The text the player would see in the game's box.
+            // The text the player would see in the game's box; the reason goes to standard error.
             *context.out << JsonObject().Add("error", UiString(Text::BadFile)).Str() << '\n';
+            *context.err << "sv-cli read: " << Printable(file) << ": "
+                         << DescribeRefusal(read, blockSize) << '\n';
             status = 1;
             continue;
         }

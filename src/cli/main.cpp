@@ -2,14 +2,14 @@
 // Adding a command: one file with its Run function and one line in kCommands.
 #include <cstdlib>
 #include <iostream>
-#include <limits>
 #include <string>
+#include <vector>
 
 #include "cli/Command.h"
+#include "cli/CommandLine.h"
 #include "cli/CreatorCommands.h"
 #include "cli/FileCommands.h"
 #include "cli/Json.h"
-#include "cli/Options.h"
 #include "cli/PrintCommand.h"
 #include "files/FileLocations.h"
 #include "files/FileSystem.h"
@@ -55,7 +55,7 @@ const Command kCommands[] = {
      "    \".suf\" file, or a text grid (one line of 81/256 characters, or 9/16 lines of 9/16,\n"
      "    0 or . for an empty cell). Prints per file {\"grid\": \"...\", \"level\": \"...\"|null}\n"
      "    (null for a text grid), or {\"error\": \"...\"} with the game's message (\"Fichier\n"
-     "    erroné\" with the shipped language file) and exit status 1.",
+     "    erroné\" with the shipped language file) and exit status 1; standard error says why.",
      RunRead},
 #ifdef SV_WITH_PRINTING
     {"print", kPrintUsage, kPrintHelp, RunPrint},
@@ -82,24 +82,6 @@ bool LoadProgramLanguage(std::ostream& err) {
     return false;
 }
 
-void PrintHelp(std::ostream& out) {
-    out << "Usage: sv-cli [--seed N] <command> [options] < puzzles.txt\n\n"
-           "Reads one puzzle per line on standard input: 81 characters (9x9) or 256 characters\n"
-           "(16x16), row by row, 0 or . for an empty cell, symbols 1-9 (and A-G for 16x16).\n"
-           "Blank lines are skipped. A bad line prints {\"error\": \"<reason>\"}; the other lines\n"
-           "are still processed and the exit status is then 1. Output is one compact JSON\n"
-           "object per line, UTF-8.\n\n"
-           "Global options:\n"
-           "  --seed N   seed for commands that draw random numbers\n"
-           "  --help     this text\n\n"
-           "Commands:\n";
-    for (const Command& command : kCommands)
-        out << "  " << command.name << ' ' << command.usage << "\n    " << command.help << "\n";
-    out << "\nExit status: 0 all went well; 1 some input line was bad, or a file (the language\n"
-           "file, the puzzle book) could not be read or written, which standard error says; 2\n"
-           "usage error.\n";
-}
-
 } // namespace
 
 int Main(int argc, char** argv) {
@@ -107,42 +89,13 @@ int Main(int argc, char** argv) {
     context.in = &std::cin;
     context.out = &std::cout;
     context.err = &std::cerr;
-    const Command* command = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp(std::cout);
-            return 0;
-        }
-        if (arg == "--seed") {
-            context.seed = i + 1 < argc ? ParseSeed(argv[i + 1]) : std::nullopt;
-            if (!context.seed) {
-                std::cerr << "sv-cli: --seed needs a whole number from 0 to "
-                          << std::numeric_limits<uint64_t>::max() << "\n";
-                return 2;
-            }
-            ++i;
-            continue;
-        }
-        if (!command) {
-            for (const Command& candidate : kCommands)
-                if (arg == candidate.name) command = &candidate;
-            if (!command) {
-                std::cerr << "sv-cli: unknown command " << Printable(arg)
-                          << " (see sv-cli --help)\n";
-                return 2;
-            }
-            continue;
-        }
-        context.args.push_back(arg);
-    }
-    if (!command) {
-        PrintHelp(std::cerr);
-        return 2;
-    }
+    int status = 0;
+    const auto command = ReadCommandLine(kCommands, std::vector<std::string>(argv + 1, argv + argc),
+                                         context, status);
+    if (!command) return status;
     if (!LoadProgramLanguage(std::cerr)) return 1;
     std::ios::sync_with_stdio(false);
-    return command->run(context);
+    return (*command)->run(context);
 }
 
 } // namespace sv::cli

@@ -4,7 +4,9 @@
 // seam. Book file access lives in PuzzleBook.h, the book's letter code in Encoding.h.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "creator/LevelTables.h"
 #include "creator/Random.h"
@@ -90,16 +92,37 @@ public:
     // The book section of a level at the current grid size, e.g. "3Easy".
     std::string SectionName(int level) const;
 
+    // While the book is held, puzzles are drawn from one reading of it instead of a reading per
+    // puzzle (a print job, one sv-cli command); a puzzle this creator saves into the book renews
+    // that reading. A book that cannot be read is read (and reported) at each draw as usual.
+    void HoldBook();
+    void ReleaseBook();
+
     Sudoku& Model() { return model_; }
     RandomSource& Random() { return random_; }
 
 private:
     void TellSaveFailureOnce(const FileOutcome& failure);
+    const std::vector<std::string>* HeldBook();
 
     Sudoku& model_;
     WindowSeam& seam_;
     RandomSource& random_;
     bool saveFailureTold_ = false;
+    bool bookHeld_ = false;
+    std::optional<std::vector<std::string>> heldLines_; // the held reading, once made
+};
+
+// Holds the creator's book for as long as it lives (Creator::HoldBook).
+class BookHold {
+public:
+    explicit BookHold(Creator& creator) : creator_(creator) { creator_.HoldBook(); }
+    ~BookHold() { creator_.ReleaseBook(); }
+    BookHold(const BookHold&) = delete;
+    BookHold& operator=(const BookHold&) = delete;
+
+private:
+    Creator& creator_;
 };
 
 } // namespace sv

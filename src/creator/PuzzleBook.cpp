@@ -34,14 +34,6 @@ void ReportMissingSection(WindowSeam& seam, const std::string& section, const ch
                      UiString(Text::SectionNotFound), MessageIcon::Information);
 }
 
-// The book's lines, or nullopt after reporting why the file cannot be read.
-std::optional<std::vector<std::string>> ReadBookLines(WindowSeam& seam, const std::string& file) {
-    FileOutcome outcome;
-    auto lines = ReadTextLines(file, &outcome);
-    if (!lines) ReportUnreadableFile(seam, file, outcome);
-    return lines;
-}
-
 // Index of the section's header line, or -1.
 int HeaderIndex(const std::vector<std::string>& lines, const std::string& section) {
     const std::string header = "[" + section + "]";
@@ -50,18 +42,22 @@ int HeaderIndex(const std::vector<std::string>& lines, const std::string& sectio
     return -1;
 }
 
-// The book's lines, or nullopt after reporting the file (or section) as missing.
-std::optional<std::vector<std::string>> ReadSectionLines(WindowSeam& seam, const std::string& file,
-                                                         const std::string& section,
-                                                         const char* caller) {
-    auto lines = ReadBookLines(seam, file);
-    if (!lines) return std::nullopt;
-    if (HeaderIndex(*lines, section) >= 0) return lines;
+// Whether the section is there; says so when it is not.
+bool HasSection(WindowSeam& seam, const std::vector<std::string>& lines, const std::string& section,
+                const char* caller) {
+    if (HeaderIndex(lines, section) >= 0) return true;
     ReportMissingSection(seam, section, caller);
-    return std::nullopt;
+    return false;
 }
 
 } // namespace
+
+std::optional<std::vector<std::string>> ReadBookLines(WindowSeam& seam, const std::string& file) {
+    FileOutcome outcome;
+    auto lines = ReadTextLines(file, &outcome);
+    if (!lines) ReportUnreadableFile(seam, file, outcome);
+    return lines;
+}
 
 bool IsKeyLine(std::string_view line) {
     return line.find('=') != std::string_view::npos;
@@ -71,14 +67,18 @@ bool IsSectionLine(std::string_view line) {
     return !line.empty() && line.front() == '[' && line.back() == ']';
 }
 
-std::string ReadIniString(WindowSeam& seam, const std::string& file, const std::string& section,
+std::string ReadIniString(const std::vector<std::string>& lines, const std::string& section,
                           const std::string& key) {
-    auto lines = ReadBookLines(seam, file);
-    if (!lines) return "";
-    auto value = ProfileLookup(*lines, section, key);
+    auto value = ProfileLookup(lines, section, key);
     if (!value) return "";
     if (value->size() > kValueLimit) value->resize(kValueLimit);
     return *value;
+}
+
+std::string ReadIniString(WindowSeam& seam, const std::string& file, const std::string& section,
+                          const std::string& key) {
+    auto lines = ReadBookLines(seam, file);
+    return lines ? ReadIniString(*lines, section, key) : "";
 }
 
 int WriteIniString(const std::string& file, const std::string& section, const std::string& key,
@@ -103,23 +103,32 @@ int CountKeys(const std::vector<std::string>& lines, const std::string& section)
     return count;
 }
 
-int NumKeys(WindowSeam& seam, const std::string& file, const std::string& section) {
-    auto lines = ReadSectionLines(seam, file, section, "NumKeys");
-    return lines ? CountKeys(*lines, section) : 0;
+int NumKeys(WindowSeam& seam, const std::vector<std::string>& lines, const std::string& section) {
+    return HasSection(seam, lines, section, "NumKeys") ? CountKeys(lines, section) : 0;
 }
 
-std::string GetKey(WindowSeam& seam, const std::string& file, const std::string& section,
-                   int index) {
-    auto lines = ReadSectionLines(seam, file, section, "GetKey");
-    if (!lines) return "";
+int NumKeys(WindowSeam& seam, const std::string& file, const std::string& section) {
+    auto lines = ReadBookLines(seam, file);
+    return lines ? NumKeys(seam, *lines, section) : 0;
+}
+
+std::string GetKey(WindowSeam& seam, const std::vector<std::string>& lines,
+                   const std::string& section, int index) {
+    if (!HasSection(seam, lines, section, "GetKey")) return "";
     int number = 0;
-    for (size_t i = static_cast<size_t>(HeaderIndex(*lines, section)) + 1; i < lines->size(); ++i) {
-        const std::string& line = (*lines)[i];
+    for (size_t i = static_cast<size_t>(HeaderIndex(lines, section)) + 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
         if (!IsKeyLine(line)) continue;
         if (number == index) return line.substr(0, line.find('='));
         ++number;
     }
     return "";
+}
+
+std::string GetKey(WindowSeam& seam, const std::string& file, const std::string& section,
+                   int index) {
+    auto lines = ReadBookLines(seam, file);
+    return lines ? GetKey(seam, *lines, section, index) : "";
 }
 
 bool LinesHoldValue(const std::vector<std::string>& lines, const std::string& section, int count,

@@ -8,6 +8,7 @@
 // NumKeys, GetKey and SectionExists read the file line by line and compare whole lines exactly
 // (case-sensitive, no trimming): the book is written by the program itself, so its own header
 // lines are always exact. ReadIniString and WriteIniString go through the profile layer.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,18 @@ bool SectionExists(WindowSeam& seam, const std::string& file, const std::string&
 // checking a new puzzle stays quick as the book grows.
 bool SectionHoldsValue(const std::string& file, const std::string& section, int count,
                        const std::string& value);
+
+// The book's lines, or nullopt after saying why the file cannot be read (as the routines above
+// do), for a caller that looks up many entries in one reading.
+std::optional<std::vector<std::string>> ReadBookLines(WindowSeam& seam, const std::string& file);
+
+// NumKeys, GetKey and ReadIniString on lines already read (ReadBookLines), with the same
+// messages for a missing section.
+int NumKeys(WindowSeam& seam, const std::vector<std::string>& lines, const std::string& section);
+std::string GetKey(WindowSeam& seam, const std::vector<std::string>& lines,
+                   const std::string& section, int index);
+std::string ReadIniString(const std::vector<std::string>& lines, const std::string& section,
+                          const std::string& key);
 
 // NumKeys and SectionHoldsValue on lines already read, without any message.
 int CountKeys(const std::vector<std::string>& lines, const std::string& section);

@@ -4,6 +4,7 @@
 #include "creator/Creator.h"
 #include "creator/Encoding.h"
 #include "creator/LevelTables.h"
+#include "creator/ProfileFile.h"
 #include "creator/PuzzleBook.h"
 #include "files/FileLocations.h"
 #include "host/WindowSeam.h"
@@ -31,7 +32,8 @@ std::string Creator::SectionName(int level) const {
 std::string Creator::CreatePuzzle(int level) {
     if (level < 0 || level >= kLevelCount) return "";
     const std::string section = SectionName(level);
-    const int count = NumKeys(seam_, BookPath, section);
+    const std::vector<std::string>* book = HeldBook();
+    const int count = book ? NumKeys(seam_, *book, section) : NumKeys(seam_, BookPath, section);
     std::string s;
     bool generate = false;
     if (count != 0) {
@@ -41,8 +43,12 @@ std::string Creator::CreatePuzzle(int level) {
             generate = true; // the same entry twice in a row: make a new one instead
         } else {
             LastDraw = draw;
-            const std::string key = GetKey(seam_, BookPath, section, c - 1);
-            s = ReadIniString(seam_, BookPath, section, key);
+            if (book) {
+                s = ReadIniString(*book, section, GetKey(seam_, *book, section, c - 1));
+            } else {
+                const std::string key = GetKey(seam_, BookPath, section, c - 1);
+                s = ReadIniString(seam_, BookPath, section, key);
+            }
         }
     } else if (!AutoCreate) {
         seam_.ShowMessage(UiString(Text::NoPuzzleForLevel), kProgramTitle,
@@ -94,6 +100,7 @@ BookSave Creator::SaveToBook(std::string& puzzle) {
     FileOutcome outcome;
     switch (AddToSection(BookPath, section, puzzle, outcome)) {
     case BookAddition::Added:
+        heldLines_.reset(); // the held reading lacks the new puzzle
         return {BookSaveOutcome::Saved, {}};
     case BookAddition::AlreadyThere:
         return {BookSaveOutcome::AlreadyInBook, {}};
@@ -103,6 +110,22 @@ BookSave Creator::SaveToBook(std::string& puzzle) {
     ++FailedSaves;
     LastSaveFailure = outcome;
     return {BookSaveOutcome::Failed, outcome};
+}
+
+void Creator::HoldBook() {
+    bookHeld_ = true;
+    heldLines_.reset();
+}
+
+void Creator::ReleaseBook() {
+    bookHeld_ = false;
+    heldLines_.reset();
+}
+
+const std::vector<std::string>* Creator::HeldBook() {
+    if (!bookHeld_) return nullptr;
+    if (!heldLines_) heldLines_ = ReadTextLines(BookPath);
+    return heldLines_ ? &*heldLines_ : nullptr;
 }
 
 void Creator::TellSaveFailureOnce(const FileOutcome& failure) {

@@ -75,12 +75,33 @@ QTextCharFormat CharFormat(const RtfCharFormat& f, const QString& fixedFamily, d
     return chr;
 }
 
+// Inserts a paragraph's runs. Past kMostStyledRuns runs the rest of the paragraph keeps the
+// format of the last styled one: no help needs that many changes of style in one paragraph, and
+// laying out each one more costs time a hostile file could make endless.
+void InsertRuns(QTextCursor& cursor, const std::vector<RtfRun>& runs, const QString& fixedFamily,
+                double textScale) {
+    constexpr std::size_t kMostStyledRuns = 2000;
+    const std::size_t styled = std::min(runs.size(), kMostStyledRuns);
+    for (std::size_t i = 0; i < styled; ++i)
+        cursor.insertText(QString::fromUtf8(runs[i].text.data(), qsizetype(runs[i].text.size())),
+                          CharFormat(runs[i].format, fixedFamily, textScale));
+    if (styled == runs.size()) return;
+    std::string rest;
+    for (std::size_t i = styled; i < runs.size(); ++i) rest += runs[i].text;
+    cursor.insertText(QString::fromUtf8(rest.data(), qsizetype(rest.size())));
+}
+
 } // namespace
 
 void FillTextDocument(QTextDocument& document, const RtfDocument& rtf, double textScale) {
+    // A viewer's document is laid out again after every insertion made outside an edit block,
+    // and a paragraph of many runs then took time growing faster than their square (10,000
+    // runs: 3 s). Filled as one edit, it is laid out once; nobody undoes a read-only text.
+    document.setUndoRedoEnabled(false);
     document.clear();
     const QString fixedFamily = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     QTextCursor cursor(&document);
+    cursor.beginEditBlock();
     QTextList* list = nullptr;
     const RtfParagraphFormat* listParagraph = nullptr; // the format that opened `list`
     bool firstBlock = true;
@@ -114,10 +135,9 @@ void FillTextDocument(QTextDocument& document, const RtfDocument& rtf, double te
             list = cursor.createList(listFormat);
             listParagraph = &f;
         }
-        for (const RtfRun& run : paragraph.runs)
-            cursor.insertText(QString::fromUtf8(run.text.data(), qsizetype(run.text.size())),
-                              CharFormat(run.format, fixedFamily, textScale));
+        InsertRuns(cursor, paragraph.runs, fixedFamily, textScale);
     }
+    cursor.endEditBlock();
 }
 
 } // namespace sv

@@ -17,6 +17,7 @@
 #include "controls/Panel3D.h"
 #include "dialogs/RtfTextDocument.h"
 #include "files/ProgramFiles.h"
+#include "files/FileSystem.h"
 #include "language/RtfReader.h"
 #include "language/UiTextQt.h"
 #include "settings/SettingsStore.h"
@@ -132,14 +133,12 @@ void frmHelp::resizeEvent(QResizeEvent*) {
 }
 
 bool frmHelp::LoadDocument(const QString& path) {
-    // A folder, a device or a pipe by that name is no help file, and reading one could block.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxHelpFileBytes) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.read(kMaxHelpFileBytes + 1);
-    if (bytes.size() > kMaxHelpFileBytes) return false;
-    const std::string_view rtf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // A folder, a device or a pipe by that name is no help file, and reading one could block:
+    // the read refuses them, and never waits even on a path swapped meanwhile.
+    const FileRead read = ReadRegularFile(QFile::encodeName(path).toStdString(),
+                                          static_cast<std::size_t>(kMaxHelpFileBytes));
+    if (!read.ok()) return false;
+    const std::string_view rtf = read.content;
     if (!LooksLikeRtf(rtf)) return false;
     document_ = ReadRtf(rtf);
     FillTextDocument(*rtbHelp_->document(), document_, textScale_);

@@ -1,5 +1,7 @@
 #include "files/FileSystem.h"
 
+#include "files/ReplacementFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -104,11 +106,16 @@ bool DirectoryIsWritable(const std::string& dir) {
     return true;
 }
 
-FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+namespace {
+
+// Reads a regular file's first bytes: at most maxBytes of them, and when wholeOnly a file past
+// that is refused unread (TooLarge). Nothing but a regular file is opened for reading, and the
+// opening itself never waits.
+FileRead ReadRegularFileUpTo(const std::string& path, std::size_t maxBytes, bool wholeOnly) {
     FileRead read;
     // Asked before opening: opening a pipe can block, and opening some devices acts.
     static_cast<FileOutcome&>(read) = CheckRegularFile(path);
-    if (!read.ok()) return read;
+    if (!read.ok() && read.status != FileStatus::TooLarge) return read;
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         static_cast<FileOutcome&>(read) =
@@ -121,26 +128,27 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
         static_cast<FileOutcome&>(read) = Failure(FileStatus::NotRegular);
         return read;
     }
-    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+    static_cast<FileOutcome&>(read) = {};
+    if (wholeOnly && static_cast<std::size_t>(info.st_size) > maxBytes) {
         static_cast<FileOutcome&>(read) = Failure(FileStatus::TooLarge);
         return read;
     }
-    read.content.resize(static_cast<size_t>(info.st_size));
+    // A file still growing is read on, but never past the bound (one byte past it, when the
+    // whole file is wanted, tells a file that is too large).
+    const std::size_t limit = wholeOnly ? maxBytes + 1 : maxBytes;
+    read.content.resize(std::min(limit, static_cast<size_t>(info.st_size)));
     size_t filled = 0;
     for (;;) {
-        // A file still growing is read on, but never past the bound.
         if (filled == read.content.size()) {
-            if (filled > maxBytes) {
-                read.content.clear();
-                static_cast<FileOutcome&>(read) = Failure(FileStatus::TooLarge);
-                return read;
-            }
-            read.content.resize(std::min(maxBytes + 1, filled + 65536));
+            if (filled >= limit) break;
+            read.content.resize(std::min(limit, filled + 65536));
         }
         const ssize_t n =
             ::read(fd.get(), read.content.data() + filled, read.content.size() - filled);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            // EAGAIN too: a file that says it is regular but has nothing to give yet (as some
+            // kernel files do) is not waited for.
             read.content.clear();
             static_cast<FileOutcome&>(read) = Failure(FileStatus::Failed, errno);
             return read;
@@ -149,7 +157,21 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
         filled += static_cast<size_t>(n);
     }
     read.content.resize(filled);
+    if (wholeOnly && filled > maxBytes) {
+        read.content.clear();
+        static_cast<FileOutcome&>(read) = Failure(FileStatus::TooLarge);
+    }
     return read;
+}
+
+} // namespace
+
+FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+    return ReadRegularFileUpTo(path, maxBytes, true);
+}
+
+FileRead ReadRegularFileStart(const std::string& path, std::size_t bytes) {
+    return ReadRegularFileUpTo(path, bytes, false);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -158,35 +180,16 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return std::move(read.content);
 }
 
+FileOutcome ReplaceFileContent(const std::string& path, std::string_view content) {
+    ReplacementFile file(path);
+    if (const FileOutcome written = file.Write(content); !written.ok()) return written;
+    return file.Commit();
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view content, int* error) {
-    auto fail = [error](int code) {
-        if (error) *error = code;
-        return false;
-    };
-    std::string temp = path + std::string(kTemporarySuffix) + "XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return fail(errno);
-    // Keep the file's permissions; mkstemp makes the file private to the user.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0)
-        ::fchmod(fd, info.st_mode & 07777);
-    else
-        ::fchmod(fd, 0644);
-    int code = 0;
-    size_t written = 0;
-    while (code == 0 && written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno != EINTR)
-            code = errno;
-        else if (n > 0)
-            written += static_cast<size_t>(n);
-    }
-    if (code == 0 && ::fsync(fd) != 0) code = errno;
-    if (::close(fd) != 0 && code == 0) code = errno;
-    if (code == 0 && ::rename(temp.c_str(), path.c_str()) != 0) code = errno;
-    if (code == 0) return true;
-    ::unlink(temp.c_str());
-    return fail(code);
+    const FileOutcome outcome = ReplaceFileContent(path, content);
+    if (error) *error = outcome.ok() || outcome.error != 0 ? outcome.error : EEXIST;
+    return outcome.ok();
 }
 
 } // namespace sv

@@ -14,8 +14,8 @@ namespace sv {
 // Far above anything the program writes, far below what would exhaust memory.
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 
-// A writer's temporary file is the target's name, this suffix and six random characters. The
-// suffix is ours alone, so what a killed writer left can be told from the player's own files.
+// Earlier versions named a writer's temporary file after its target, with this suffix and six
+// random characters; what a killed writer of theirs left is still cleared away.
 inline constexpr std::string_view kTemporarySuffix = ".sv-tmp-";
 
 // What became of a read or a write.
@@ -69,13 +69,22 @@ bool DirectoryIsWritable(const std::string& dir);
 // is refused without being read.
 FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
 
+// The first `bytes` bytes of a regular file (all of a shorter one), refused as ReadRegularFile
+// refuses what is no regular file; a larger file is not refused, only read no further.
+FileRead ReadRegularFileStart(const std::string& path, std::size_t bytes);
+
 // ReadRegularFile's content, or nullopt whatever went wrong.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// Writes the whole content to path through a temporary file in the same folder and a rename,
-// so readers see either the old or the new file, never a mix, even after a crash or a full
-// disk. An existing file keeps its permissions. False when the file could not be written (the
-// old one is then untouched); error, when given, receives the system's errno.
+// Writes the whole content to path through a temporary file in the target's folder that then
+// takes its place (files/ReplacementFile.h), so readers see either the old or the new file,
+// never a mix, even after a crash or a full disk. Links are written through; a target that is no
+// regular file is refused (NotRegular) and left alone; an existing file keeps its owner, mode
+// and hard links. A failure leaves the old file untouched.
+FileOutcome ReplaceFileContent(const std::string& path, std::string_view content);
+
+// ReplaceFileContent as true or false; error, when given, receives the system's errno (EISDIR
+// for a folder, EEXIST for any other target that is no regular file).
 bool WriteFileAtomically(const std::string& path, std::string_view content, int* error = nullptr);
 
 } // namespace sv

@@ -1,7 +1,6 @@
 #include "files/LockedUpdate.h"
 
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,17 +11,6 @@ namespace {
 
 FileOutcome Failure(FileStatus status, int error = 0) {
     return {status, error};
-}
-
-bool IsTemporaryName(std::string_view entry, std::string_view base) {
-    const std::size_t prefix = base.size() + kTemporarySuffix.size();
-    if (entry.size() != prefix + 6 || !entry.starts_with(base) ||
-        entry.substr(base.size(), kTemporarySuffix.size()) != kTemporarySuffix)
-        return false;
-    for (char c : entry.substr(prefix))
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            return false;
-    return true;
 }
 
 // The held file: its descriptor, closed (and the lock with it) on every way out.
@@ -55,25 +43,6 @@ std::optional<std::string> ReadDescriptor(int fd, std::size_t size, int& error) 
 }
 
 } // namespace
-
-int RemoveStaleTemporaries(const std::string& file) {
-    const auto slash = file.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : file.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return 0;
-    int removed = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!IsTemporaryName(entry->d_name, base)) continue;
-        const std::string path = (slash == std::string::npos ? "" : folder) + entry->d_name;
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-            ::unlink(path.c_str()) == 0)
-            ++removed;
-    }
-    ::closedir(dir);
-    return removed;
-}
 
 FileOutcome UpdateFileLocked(const std::string& path, const FileEdit& edit, std::size_t maxBytes) {
     const std::string target = FollowLinks(path);
@@ -127,9 +96,8 @@ FileOutcome UpdateFileLocked(const std::string& path, const FileEdit& edit, std:
 
         const std::optional<std::string> next = edit(current);
         if (!next) return undo({});
-        if (!WriteFileAtomically(target, *next, &error))
-            return undo(Failure(FileStatus::Failed, error));
-        return {};
+        const FileOutcome written = ReplaceFileContent(target, *next);
+        return written.ok() ? written : undo(written);
     }
     return Failure(FileStatus::Failed, EAGAIN);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/FileSystem.h"
+#include "files/ReplacementFile.h"
 
 namespace sv {
 
@@ -20,16 +21,11 @@ using FileEdit = std::function<std::optional<std::string>(const std::optional<st
 //   - path must be a regular file or not exist yet; anything else is refused untouched;
 //   - a file larger than maxBytes is refused unread;
 //   - the file is read afresh under the lock and handed to edit;
-//   - temporary files beside it that a killed writer left (see kTemporarySuffix) are removed;
-//   - edit's content is written with WriteFileAtomically.
+//   - temporary files that killed writers left beside it are removed;
+//   - edit's content is written with ReplaceFileContent.
 // A file that did not exist is created empty to carry the lock, and removed again when the
 // update writes nothing or fails.
 FileOutcome UpdateFileLocked(const std::string& path, const FileEdit& edit,
                              std::size_t maxBytes = kMaxTextFileBytes);
-
-// Removes the temporary files of file's writers from its folder: regular files named after
-// it with kTemporarySuffix and six characters. Only safe while holding file's lock. Returns
-// how many were removed.
-int RemoveStaleTemporaries(const std::string& file);
 
 } // namespace sv

@@ -260,6 +260,9 @@ public:
     RtfDocument Read() {
         while (pos_ < in_.size() && !stopped_) {
             const char c = in_[pos_++];
+            // Only the outermost group is the document: a byte-order mark, blanks or anything
+            // else before it is not shown.
+            if (saved_.empty() && c != '{') continue;
             switch (c) {
             case '{':
                 OpenGroup();

@@ -1,8 +1,9 @@
 #include "printing/PdfOutput.h"
 
+#include <QFile>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "files/ReplacementFile.h"
 #include "printing/QtPagePrinter.h"
 
 namespace sv {
@@ -14,8 +15,14 @@ QPageLayout PdfPageLayout(const QPageSize& size, QPageLayout::Orientation orient
 
 QString WritePdf(const QString& path, const QPageLayout& layout,
                  const std::function<void(Printer&)>& draw) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    // The same safe replacement as every other file the program writes: never over a pipe, a
+    // device or a folder, links written through, the old file's owner and mode kept.
+    ReplacementFile replacement(QFile::encodeName(path).toStdString());
+    if (!replacement.Opened().ok())
+        return QString::fromStdString(DescribeInEnglish(replacement.Opened()));
+    QFile file;
+    if (!file.open(replacement.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return file.errorString();
     {
         QPdfWriter writer(&file);
         writer.setResolution(kPdfResolution);
@@ -23,20 +30,18 @@ QString WritePdf(const QString& path, const QPageLayout& layout,
         writer.setTitle(QStringLiteral("Sudoku Voltane"));
         writer.setCreator(QStringLiteral("Sudoku Voltane"));
         QtPagePrinter printer(writer);
-        if (!printer.IsActive()) {
-            file.cancelWriting();
-            return QStringLiteral("the PDF could not be started");
-        }
+        if (!printer.IsActive()) return QStringLiteral("the PDF could not be started");
         draw(printer);
         printer.EndDoc();
-        if (!printer.Finished()) {
-            file.cancelWriting();
+        if (!printer.Finished())
             return file.error() != QFileDevice::NoError
                        ? file.errorString()
                        : QStringLiteral("the PDF could not be finished");
-        }
     }
-    if (!file.commit()) return file.errorString();
+    if (!file.flush()) return file.errorString();
+    file.close();
+    const FileOutcome committed = replacement.Commit();
+    if (!committed.ok()) return QString::fromStdString(DescribeInEnglish(committed));
     return QString();
 }
 

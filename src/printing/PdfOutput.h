@@ -16,8 +16,10 @@ QPageLayout PdfPageLayout(const QPageSize& size = QPageSize(QPageSize::A4),
                           QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 // Writes one PDF document to `path`, drawn by `draw` on a printer with `layout`. The file is
-// written beside `path` and renamed over it once complete, so a failure leaves no half-written
-// file and any earlier file untouched. Returns the empty string on success, else the reason.
+// written beside its target and takes its place once complete (files/ReplacementFile.h), so a
+// failure leaves no half-written file and any earlier file untouched, and a target that is no
+// regular file (a pipe, a device, a folder) is refused untouched. Returns the empty string on
+// success, else the reason.
 QString WritePdf(const QString& path, const QPageLayout& layout,
                  const std::function<void(Printer&)>& draw);
 

@@ -39,12 +39,16 @@ void PrintJob::PrintCurrentPuzzle(Printer& printer, const std::string& displayed
         printer, blockSize, [&displayedGrid](int) { return displayedGrid; }, feedback);
 }
 
-void PrintJob::PrintBook(Printer& printer, Creator& creator, PrintFeedback& feedback) const {
+int PrintJob::PrintBook(Printer& printer, Creator& creator, PrintFeedback& feedback) const {
     const std::string printing = UiString(Text::PrintingPuzzle);
+    // One reading of the book for the whole job, not one per grid.
+    const BookHold hold(creator);
+    int emptyGrids = 0;
     PrintPages(
         printer, creator.Model().BlockSize,
         [&](int level) {
             std::string s = creator.CreatePuzzle(level);
+            if (s.empty()) ++emptyGrids;
             if (!s.empty()) s = creator.ScramblePuzzle(s);
             // Generating a puzzle puts its own texts in the status strip and hides it at the
             // end; the book's text comes back for the rest of the print.
@@ -52,6 +56,7 @@ void PrintJob::PrintBook(Printer& printer, Creator& creator, PrintFeedback& feed
             return s;
         },
         feedback);
+    return emptyGrids;
 }
 
 void PrintJob::PrintPages(Printer& printer, int blockSize, const PuzzleSource& nextPuzzle,

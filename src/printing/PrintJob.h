@@ -33,7 +33,8 @@ public:
                             PrintFeedback& feedback) const;
     // Prints the job with a new puzzle of the page's level in every place: the creator's
     // CreatePuzzle, scrambled; an empty grid when the creator has none (it says why itself).
-    void PrintBook(Printer& printer, Creator& creator, PrintFeedback& feedback) const;
+    // The book is read once for the whole job. Returns how many grids went out empty.
+    int PrintBook(Printer& printer, Creator& creator, PrintFeedback& feedback) const;
 
     // One grid of `blockSize` blocks with its top-left corner at (top, left) cm and cells of
     // `cellSize` cm: lines (thick every blockSize cells), the level caption when ShowLevel, and

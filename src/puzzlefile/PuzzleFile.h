@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/FileSystem.h"
+
 namespace sv {
 
 // The extension of puzzle files; a name containing it anywhere (upper and lower case differ)
@@ -28,7 +30,8 @@ std::string PuzzleFileNameForSave(std::string name);
 // fuzzing tell them apart.
 enum class PuzzleFileError {
     None,
-    CannotRead,   // missing, not a regular file, or unreadable
+    CannotRead,   // missing, not a regular file, or unreadable (`file` says which)
+    Empty,        // nothing but blanks and line ends
     NoLevelLine,  // a ".suf" file that ends before its second line
     WrongLength,  // a ".suf" grid line of the wrong length (e.g. made for the other size)
     NotASymbol,   // a character that is neither "0" nor a symbol of this grid size
@@ -39,8 +42,13 @@ struct PuzzleFileRead {
     PuzzleFileError error = PuzzleFileError::None;
     std::string grid;                     // CellCount characters, "0" for an empty cell
     std::optional<std::string> levelLine; // UTF-8; a text grid has none
+    FileOutcome file;                     // why a CannotRead file could not be read
     bool ok() const { return error == PuzzleFileError::None; }
 };
+
+// Why a file was refused, in plain English for command-line messages ("empty", "a grid line of
+// 80 characters, not 81", the system's reason...).
+std::string DescribeRefusal(const PuzzleFileRead& read, int blockSize);
 
 // Reads a file's bytes as a board of blocks of `blockSize` (3 or 4): a ".suf" file when
 // `sufFormat`, else a text grid. Any byte sequence is read safely, in time linear in its size.

@@ -1,10 +1,11 @@
 // Reading single-puzzle files: the ".suf" format field by field, and the text grids players
 // write by hand or copy from puzzle collections. Every check happens before anything is
 // handed back, so a refused file changes nothing.
-#include <fstream>
+#include <cerrno>
 #include <sys/stat.h>
 #include <vector>
 
+#include "files/FileSystem.h"
 #include "language/TextEncoding.h"
 #include "language/TrimBlanks.h"
 #include "puzzlefile/PuzzleFile.h"
@@ -113,6 +114,11 @@ PuzzleFileRead ParseTextGrid(const std::vector<std::string_view>& lines, const G
     return read;
 }
 
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::string_view FileName(std::string_view path) {
     const size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -131,23 +137,48 @@ std::string PuzzleFileNameForSave(std::string name) {
 }
 
 PuzzleFileRead ParsePuzzleFile(std::string_view bytes, bool sufFormat, int blockSize) {
+    if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return Refused(PuzzleFileError::Empty);
     const std::string text = DecodeUtf8OrWindows1252(std::string(bytes));
     const std::vector<std::string_view> lines = SplitLines(text);
     const Grid shape(blockSize);
     return sufFormat ? ParseSuf(lines, shape) : ParseTextGrid(lines, shape);
 }
 
+std::string DescribeRefusal(const PuzzleFileRead& read, int blockSize) {
+    const Grid shape(blockSize);
+    const std::string cells = std::to_string(shape.cellCount);
+    const std::string side = std::to_string(shape.gridSize);
+    switch (read.error) {
+    case PuzzleFileError::None:
+        return "no error";
+    case PuzzleFileError::CannotRead:
+        return read.file.error == EISDIR ? "a folder" : DescribeInEnglish(read.file);
+    case PuzzleFileError::Empty:
+        return "empty";
+    case PuzzleFileError::NoLevelLine:
+        return "no level line after the grid line";
+    case PuzzleFileError::WrongLength:
+        return "the grid line does not hold " + cells + " cells";
+    case PuzzleFileError::NotASymbol:
+        return "a character that is neither an empty cell nor one of " + std::string(shape.symbols);
+    case PuzzleFileError::NotATextGrid:
+        return "neither one line of " + cells + " cells nor " + side + " lines of " + side;
+    }
+    return "refused";
+}
+
 PuzzleFileRead ReadPuzzleFile(const std::string& path, int blockSize) {
-    // A folder, a device or a pipe by that name is no puzzle file, and reading one could block.
-    struct stat info {};
-    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return Refused(PuzzleFileError::CannotRead);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Refused(PuzzleFileError::CannotRead);
-    std::string bytes(kPuzzleFileReadLimit + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return Refused(PuzzleFileError::CannotRead);
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    // A folder, a device or a pipe by that name is no puzzle file, and reading one could block:
+    // the read refuses them, never waits, and stops one byte past the limit.
+    FileRead file = ReadRegularFileStart(path, kPuzzleFileReadLimit + 1);
+    if (!file.ok()) {
+        PuzzleFileRead refused = Refused(PuzzleFileError::CannotRead);
+        refused.file = file;
+        if (file.status == FileStatus::NotRegular && IsFolder(path)) refused.file.error = EISDIR;
+        return refused;
+    }
+    std::string& bytes = file.content;
     if (bytes.size() > kPuzzleFileReadLimit) {
         // Cut at the last line end within the limit: a line cut in two is not read.
         bytes.resize(kPuzzleFileReadLimit);

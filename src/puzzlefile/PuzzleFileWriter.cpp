@@ -1,8 +1,7 @@
 // Writing single-puzzle files: the two lines in the encoding older copies of the program read,
 // through a temporary file so the target is never left half written.
-#include <cstring>
-
 #include "files/FileSystem.h"
+#include "language/FileProblemText.h"
 #include "language/TextEncoding.h"
 #include "puzzlefile/PuzzleFile.h"
 
@@ -26,9 +25,9 @@ std::string PuzzleFileBytes(std::string_view grid, std::string_view levelLine) {
 
 bool WritePuzzleFile(const std::string& path, std::string_view grid, std::string_view levelLine,
                      std::string& failureReason) {
-    int error = 0;
-    if (WriteFileAtomically(path, PuzzleFileBytes(grid, levelLine), &error)) return true;
-    failureReason = std::strerror(error);
+    const FileOutcome outcome = ReplaceFileContent(path, PuzzleFileBytes(grid, levelLine));
+    if (outcome.ok()) return true;
+    failureReason = outcome.error != 0 ? SystemReason(outcome.error) : FileProblemText(outcome);
     return false;
 }
 

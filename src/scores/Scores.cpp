@@ -69,6 +69,18 @@ QString ScoreFilePath(const QString& folder, int level) {
     return QDir(folder).filePath(QStringLiteral("score_%1.txt").arg(level));
 }
 
+QString CleanPlayerName(const QString& name) {
+    QString clean;
+    clean.reserve(name.size());
+    for (const QChar c : name) {
+        const QChar::Category kind = c.category();
+        if (kind != QChar::Other_Control && kind != QChar::Separator_Line &&
+            kind != QChar::Separator_Paragraph)
+            clean += c;
+    }
+    return clean;
+}
+
 bool SaveScore(const QString& folder, int level, const QString& timeText,
                const QString& playerName) {
     QDir().mkpath(folder);
@@ -78,7 +90,7 @@ bool SaveScore(const QString& folder, int level, const QString& timeText,
     if (kind != FileStatus::Ok && kind != FileStatus::Missing) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) return false;
-    QByteArray line = (timeText + '#' + playerName.trimmed() + "\r\n").toUtf8();
+    QByteArray line = (timeText + '#' + CleanPlayerName(playerName).trimmed() + "\r\n").toUtf8();
     const qint64 size = file.size();
     if (size > 0) {
         file.seek(size - 1);

@@ -16,8 +16,13 @@ QString ScoreFolder(const QString& programDir);
 // "<folder>/score_<level>.txt".
 QString ScoreFilePath(const QString& folder, int level);
 
-// Appends "<timeText>#<trimmed playerName>" and CR LF to the level's file, creating the folder
-// and the file when needed; a last line left without its line end gets one first, so the new
+// The player's name as it may be shown and stored: control characters (line ends among them)
+// and line or paragraph separators removed, so a name can never become several score lines.
+// The settings store it comes from is outside input.
+QString CleanPlayerName(const QString& name);
+
+// Appends "<timeText>#<cleaned, trimmed playerName>" and CR LF to the level's file, creating the
+// folder and the file when needed; a last line left without its line end gets one first, so the new
 // line never runs into it. Failures are silent (a lost score must not stop the game), and a
 // path that is no regular file is left alone; the result says whether the line was written,
 // for tests.

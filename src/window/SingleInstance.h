@@ -1,16 +1,22 @@
 #pragma once
-// One game at a time. The lock is a file holding the owner's process id, so a copy that
-// crashed cannot keep later starts out: a lock whose process is gone counts as free.
+// One game at a time. The lock is the system's own lock on a file (flock), which goes with the
+// process that holds it: a copy that crashed, a file left empty or damaged, a file naming
+// another machine never keep a later start out, since what the file holds is never read (it
+// holds the owner's process id for people to read). Only a lock held by a live copy refuses a
+// start; a lock that cannot be taken at all (a folder or another user's file at its path) lets
+// the game start and says why on standard error.
 // A later start does not just end: it first asks the running copy, through a local socket
 // beside the lock, to bring its window back, since that window may be hidden in the
-// notification area or minimised where the player cannot find it.
+// notification area or minimised where the player cannot find it. The running copy drops
+// callers that say nothing within a second, answers a few at a time, and listens again if its
+// server is ever closed.
 #include <functional>
 #include <memory>
-#include <QLockFile>
 #include <QString>
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 namespace sv {
 
@@ -29,8 +35,9 @@ public:
 
 class FileInstanceLock : public InstanceLock {
 public:
-    // `path` defaults to a file in the per-user runtime (or temporary) folder; the socket is
-    // beside it, named alike with ".socket" for ".lock".
+    // `path` defaults to a file in the per-user runtime folder, or in the player's own cache
+    // folder when there is none (never a fixed name in a folder every user shares); the socket
+    // is beside it, named alike with ".socket" for ".lock".
     explicit FileInstanceLock(QString path = DefaultPath());
     ~FileInstanceLock() override;
     bool TryAcquire() override;
@@ -41,15 +48,24 @@ public:
     const QString& SocketPath() const { return socketPath_; }
     // How long a later start keeps trying to reach a running copy that is still starting.
     static constexpr int kCallPatienceMs = 2000;
+    // How long a caller may take to send its request, and how many are answered at once.
+    static constexpr int kCallerSilenceMs = 1000;
+    static constexpr int kMostCallers = 16;
+    // Whether the copy holding the lock is listening for later starts.
+    bool Listening() const;
 
 private:
+    bool Listen();
     void AcceptCalls();
     void ReadCall(QLocalSocket& caller);
 
     QString path_;
     QString socketPath_;
-    std::unique_ptr<QLockFile> lock_;
+    int lockFd_ = -1;
     std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<QTimer> watch_;
+    int callers_ = 0;
+    bool listenFailureTold_ = false; // said once until listening works again
     std::function<void()> bringBack_;
 };
 

@@ -1,13 +1,14 @@
 #include "window/Skins.h"
 
 #include <QDir>
-#include <QImageReader>
+#include <QFile>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
 #include "controls/BgrColor.h"
+#include "files/FileSystem.h"
 #include "files/ProgramFiles.h"
 #include "settings/SettingsStore.h"
 #include "window/frmPop.h"
@@ -46,6 +47,15 @@ QStringList SkinCaptions(const QStringList& names) {
         shown[i] = rest.trimmed().isEmpty() ? names[i] : rest;
     }
     return shown;
+}
+
+QImage ReadSkinPicture(const QString& programDir, const QString& name) {
+    if (!IsPlainFileName(name)) return QImage();
+    const FileRead read =
+        ReadRegularFile(QFile::encodeName(SkinPath(programDir, name)).toStdString());
+    if (!read.ok()) return QImage();
+    return QImage::fromData(
+        QByteArray::fromRawData(read.content.data(), static_cast<qsizetype>(read.content.size())));
 }
 
 void SetWindowBackground(QWidget* window, const QColor& colour, const QPixmap& picture) {
@@ -101,11 +111,10 @@ void Skins::ChooseSkin(const QString& caption) {
 }
 
 bool Skins::ShowPicture(const QString& name) {
-    const QString path = SkinPath(programDir_, name);
-    // A skin deleted or damaged since it was chosen leaves the plain background, not garbage.
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    currentPicture_ = image.isNull() ? QString() : path;
+    // A skin deleted or damaged since it was chosen leaves the plain background, not garbage;
+    // a stored name that would leave the skins folder, or names no regular file, too.
+    const QImage image = ReadSkinPicture(programDir_, name);
+    currentPicture_ = image.isNull() ? QString() : SkinPath(programDir_, name);
     picture_ = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
     Paint();
     return !image.isNull();

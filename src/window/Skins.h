@@ -2,6 +2,7 @@
 // The main window's background: a skin picture from the "skins" folder beside the program, or a
 // plain colour; and the skins menu offered by a right-button click on the background.
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -27,6 +28,10 @@ QString SkinPath(const QString& programDir, const QString& name);
 // extension, and a name with nothing after the prefix is shown whole, so no two entries look
 // the same and none is blank.
 QStringList SkinCaptions(const QStringList& names);
+// The skin's picture: a plain name (IsPlainFileName, files/ProgramFiles.h) naming a regular file
+// in the skins folder, read without ever waiting (a pipe by that name is refused); a null image
+// otherwise.
+QImage ReadSkinPicture(const QString& programDir, const QString& name);
 
 // Paints `window`'s background: `colour`, with `picture` (when not null) drawn at its own size
 // from the top-left corner, under all controls.

@@ -15,7 +15,7 @@ void frmSOLVER::Timer2_Timer() {
 }
 
 void frmSOLVER::LoadPlayerName() {
-    QString name = services_.settings.Get(setting::NomJoueur).trimmed();
+    QString name = CleanPlayerName(services_.settings.Get(setting::NomJoueur)).trimmed();
     if (name.isEmpty() && services_.loginName) name = services_.loginName().trimmed();
     NomJoueur_->setText(name);
     // A login name found here is stored at once; an empty box gets "Nouveau".
@@ -23,13 +23,15 @@ void frmSOLVER::LoadPlayerName() {
 }
 
 void frmSOLVER::CommitPlayerName() {
-    const QString name = NomJoueur_->text().trimmed();
+    // A name pasted or stored with line ends would write several score lines.
+    const QString name = CleanPlayerName(NomJoueur_->text()).trimmed();
+    if (name != NomJoueur_->text().trimmed()) NomJoueur_->setText(name);
     if (!name.isEmpty()) {
         services_.settings.Save(setting::NomJoueur, name);
         return;
     }
     // A blank name is never kept: the last one comes back, or "Nouveau", and is stored.
-    const QString last = services_.settings.Get(setting::NomJoueur).trimmed();
+    const QString last = CleanPlayerName(services_.settings.Get(setting::NomJoueur)).trimmed();
     NomJoueur_->setText(last.isEmpty() ? QStringLiteral("Nouveau") : last);
     services_.settings.Save(setting::NomJoueur, NomJoueur_->text());
 }

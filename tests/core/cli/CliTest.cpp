@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 
 #include "cli/Command.h"
 #include "cli/PuzzleInput.h"
@@ -28,6 +29,25 @@ TEST(CliSolve, PrintsOneObjectPerPuzzleAndFlagsBadLines) {
         << run.lines[0];
     EXPECT_EQ(run.lines[1], "{\"error\": \"a puzzle line must have 81 or 256 characters, not 3\"}");
     EXPECT_EQ(run.lines[2].rfind("{\"solved\": false, \"score\": 0, \"trail\": \"7\", ", 0), 0u);
+}
+
+// Standard input is split by the one rule every text file of the program follows: a lone CR
+// ends a line as CR LF and LF do, also where a read block ends between the CR and its LF.
+TEST(CliSolve, LinesEndAtCrLfLfAndALoneCr) {
+    const std::string solution(sv::kSeedSolutions9[0]);
+    const CommandRun run = RunCommand(
+        sv::cli::RunSolve, {}, solution + "\r" + solution + "\r\n" + solution + "\n" + solution);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.lines.size(), 4u);
+    for (size_t block : {1u, 2u, 81u, 82u, 83u, 4096u}) {
+        std::istringstream in(solution + "\r\n\r" + solution + "\r\r\nabc\r");
+        int puzzles = 0, errors = 0;
+        sv::cli::ForEachPuzzle(
+            in, [&](const sv::cli::PuzzleLine&) { ++puzzles; },
+            [&](const std::string&) { ++errors; }, block);
+        EXPECT_EQ(puzzles, 2) << block;
+        EXPECT_EQ(errors, 1) << block;
+    }
 }
 
 TEST(CliSolve, GuessingOptionAndUnknownOptions) {

@@ -26,6 +26,9 @@ TEST(CliRead, PrintsEachFileAsTheGameReadsIt) {
     EXPECT_EQ(run.lines[0], "{\"grid\": \"" + kGrid9 + "\", \"level\": \"Niveau : Très dur\"}");
     EXPECT_EQ(run.lines[1], "{\"error\": \"Fichier erronné\"}");
     EXPECT_EQ(run.lines[2], "{\"grid\": \"" + kGrid9 + "\", \"level\": null}");
+    // Standard output keeps the player's message; standard error says why, file by file.
+    EXPECT_EQ(run.errors,
+              "sv-cli read: " + dir.File("missing.suf") + ": No such file or directory\n");
 
     // A 9x9 file is refused by a 16x16 board; all good files give status 0.
     EXPECT_EQ(RunCommand(sv::cli::RunRead, {"--size", "16", dir.File("a.suf")}).lines,

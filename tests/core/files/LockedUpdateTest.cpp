@@ -20,6 +20,7 @@
 namespace sv {
 namespace {
 
+using test::FolderEntries;
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
@@ -29,14 +30,6 @@ FileEdit Append(const std::string& line) {
     return [line](const std::optional<std::string>& content) {
         return std::optional<std::string>(content.value_or("") + line + "\n");
     };
-}
-
-std::vector<std::string> FolderEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(UpdateFileLocked, CreatesAMissingFileOnlyWhenSomethingIsWritten) {

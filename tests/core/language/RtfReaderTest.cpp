@@ -167,7 +167,9 @@ const Snippet kSkipped[] = {
 };
 
 const Snippet kBroken[] = {
-    {"NotRtfAtAll", "Just text", "Just text"},
+    {"NotRtfAtAll", "Just text", ""},
+    {"ByteOrderMarkAndBlanksBeforeTheGroup", "\xEF\xBB\xBF \r\n{\\rtf1 a}", "a"},
+    {"TextAndControlsBeforeTheGroup", R"(junk\par\b {\rtf1 a})", "a"},
     {"Empty", "", ""},
     {"ReadingEndsWithTheOuterGroup", R"({\rtf1 a}}}b{c})", "a"},
     {"StrayClosingBracesFirst", R"(}}{\rtf1 a})", "a"},

@@ -1,11 +1,15 @@
 // Single-puzzle files: the save name rule, what a ".suf" file and a text grid read as, the
 // files refused and why, the bytes a save writes, and saves that fail or replace a file.
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "puzzlefile/PuzzleFile.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace sv {
@@ -117,7 +121,7 @@ TEST(ParsePuzzleFile, RefusesWhatIsNoBoardOfThisSize) {
     std::string shortRow = Rows(kGrid9, 9, " ");
     shortRow.erase(shortRow.find('\n') - 1, 1);
     const BadCase cases[] = {
-        {"suf, empty file", "", true, 3, E::WrongLength},
+        {"suf, empty file", "", true, 3, E::Empty},
         {"suf, ends before the level line", kGrid9 + "\r\n", true, 3, E::NoLevelLine},
         {"suf, 80 cells", kGrid9.substr(1) + "\r\nNiveau : Dur\r\n", true, 3, E::WrongLength},
         {"suf, 9x9 file on a 16x16 board", kGrid9 + "\r\nNiveau : Dur\r\n", true, 4,
@@ -129,7 +133,7 @@ TEST(ParsePuzzleFile, RefusesWhatIsNoBoardOfThisSize) {
         {"suf, a comma inside the grid",
          kGrid9.substr(0, 40) + "," + kGrid9.substr(41) + "\r\nx\r\n", true, 3, E::WrongLength},
         {"suf, control bytes", std::string(81, '\0') + "\r\nx\r\n", true, 3, E::NotASymbol},
-        {"text, empty", " \r\n\t\n", false, 3, E::NotATextGrid},
+        {"text, empty", " \r\n\t\n", false, 3, E::Empty},
         {"text, 80 characters", kGrid9.substr(1), false, 3, E::NotATextGrid},
         {"text, one line with a letter", withX, false, 3, E::NotASymbol},
         {"text, a row of eight cells", shortRow, false, 3, E::NotATextGrid},
@@ -182,6 +186,70 @@ TEST_F(PuzzleFileOnDisk, WhatCannotBeReadIsRefusedWithoutWaiting) {
     for (const std::string& path :
          {std::string(), dir.File("missing.suf"), dir.Path(), dir.File("pipe.suf")})
         EXPECT_EQ(ReadPuzzleFile(path, 3).error, PuzzleFileError::CannotRead) << path;
+}
+
+// A path swapped between a regular file and a named pipe while it is read: the read must never
+// wait on the pipe (a plain open of it waits for a writer for ever). The reads run in a child
+// process that an alarm ends if one of them hangs.
+TEST_F(PuzzleFileOnDisk, APathSwappedForAPipeNeverBlocksTheRead) {
+    WriteFile(dir.File("grille.txt"), kGrid9);
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    const std::string path = dir.File("swapped.txt");
+    const int status =
+        test::RunInChild([] { return true; },
+                         [&] {
+                             const pid_t swapper = ::fork();
+                             if (swapper == 0) {
+                                 for (int i = 0;; ++i) {
+                                     const std::string next = dir.File("next");
+                                     ::unlink(next.c_str());
+                                     ::symlink(i % 2 ? "pipe" : "grille.txt", next.c_str());
+                                     ::rename(next.c_str(), path.c_str());
+                                 }
+                             }
+                             ::alarm(30);
+                             int good = 0;
+                             for (int i = 0; i < 20000; ++i) good += ReadPuzzleFile(path, 3).ok();
+                             ::kill(swapper, SIGKILL);
+                             ::waitpid(swapper, nullptr, 0);
+                             return good > 0 ? 0 : 1;
+                         });
+    EXPECT_EQ(status, 0) << "a read waited on the pipe";
+}
+
+// What sv-cli read says on standard error for each refused file.
+TEST_F(PuzzleFileOnDisk, EachRefusalHasItsReason) {
+    std::filesystem::create_directory(dir.File("folder.suf"));
+    std::filesystem::create_symlink("loop.suf", dir.File("loop.suf"));
+    WriteFile(dir.File("empty.suf"), "");
+    WriteFile(dir.File("short.suf"), kGrid9.substr(1) + "\r\nNiveau : Dur\r\n");
+    std::string withX = kGrid9;
+    withX[3] = 'x';
+    WriteFile(dir.File("letter.suf"), withX + "\r\nNiveau : Dur\r\n");
+    WriteFile(dir.File("nolevel.suf"), kGrid9 + "\r\n");
+    WriteFile(dir.File("rows.txt"), "123\n456\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.suf", "No such file or directory"},
+        {"folder.suf", "a folder"},
+        {"loop.suf", "Too many levels of symbolic links"},
+        {"empty.suf", "empty"},
+        {"short.suf", "the grid line does not hold 81 cells"},
+        {"letter.suf", "a character that is neither an empty cell nor one of 123456789"},
+        {"nolevel.suf", "no level line after the grid line"},
+        {"rows.txt", "neither one line of 81 cells nor 9 lines of 9"},
+    };
+    for (const auto& [name, reason] : cases)
+        EXPECT_EQ(DescribeRefusal(ReadPuzzleFile(dir.File(name), 3), 3), reason) << name;
+
+    // A file the player may not read, as an unprivileged user (root reads anything).
+    ::chmod(dir.Path().c_str(), 0755);
+    WriteFile(dir.File("private.suf"), kGrid9 + "\r\nNiveau : Dur\r\n");
+    ::chmod(dir.File("private.suf").c_str(), 0600);
+    const std::string privateFile = dir.File("private.suf");
+    const int status = test::RunUnprivileged([&] {
+        return DescribeRefusal(ReadPuzzleFile(privateFile, 3), 3) == "Permission denied" ? 0 : 1;
+    });
+    if (status != test::kChildCannotStart) EXPECT_EQ(status, 0);
 }
 
 TEST_F(PuzzleFileOnDisk, OnlyTheBeginningOfAHugeFileIsRead) {

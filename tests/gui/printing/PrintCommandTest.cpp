@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "cli/PrintCommand.h"
 #include "creator/Encoding.h"
 #include "language/UiText.h"
+#include "support/NonRegularFiles.h"
 #include "support/TempDir.h"
 
 namespace sv::cli {
@@ -124,9 +126,35 @@ TEST_F(PrintCommandTest, ALevelWithoutPuzzlesPrintsEmptyGridsAndSaysSo) {
                               "\r\n");
     const CommandRun run = RunWith({"--levels", "01", "--pages", "2", "--per-page", "2", "--book",
                                     book, "--out", dir.File("two.pdf")});
-    EXPECT_EQ(run.status, 0);
+    // Pages went out without their puzzles: that is no success.
+    EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Il n'existe pas de puzzle pour ce niveau (2x)"), std::string::npos)
         << run.err;
+    EXPECT_NE(run.err.find("2 grid(s) printed without a puzzle"), std::string::npos) << run.err;
+
+    test::WriteFile(book, "");
+    EXPECT_EQ(RunWith({"--levels", "0", "--pages", "1", "--per-page", "1", "--book", book, "--out",
+                       dir.File("empty.pdf")})
+                  .status,
+              1);
+}
+
+// --out naming a pipe, a socket's place or a device: refused untouched, with status 1, as the
+// book already is (never /dev/null itself: a private node in the test's folder).
+TEST_F(PrintCommandTest, NeverReplacesWhatIsNoRegularFile) {
+    ASSERT_TRUE(test::MakePipe(dir.File("pipe.pdf")));
+    std::vector<std::string> targets = {dir.File("pipe.pdf")};
+    if (test::MakeDeviceNode(dir.File("null.pdf"))) targets.push_back(dir.File("null.pdf"));
+    for (const std::string& out : targets) {
+        const CommandRun run = RunWith({"--levels", "0", "--pages", "1", "--per-page", "1",
+                                        "--book", SV_SHIPPED_BOOK, "--out", out});
+        EXPECT_EQ(run.status, 1) << out;
+        EXPECT_NE(run.err.find("cannot write " + out + ": not a regular file"), std::string::npos)
+            << run.err;
+        struct stat info {};
+        ::lstat(out.c_str(), &info);
+        EXPECT_FALSE(S_ISREG(info.st_mode)) << out;
+    }
 }
 
 } // namespace

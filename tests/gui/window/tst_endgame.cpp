@@ -27,6 +27,7 @@ private slots:
     void endings_data();
     void endings();
     void solvedBoardNeverScores();
+    void forgedNameWritesOneScoreLine();
 };
 
 void EndGameTest::wholeGameTyped() {
@@ -153,4 +154,19 @@ void EndGameTest::solvedBoardNeverScores() {
 }
 
 QTEST_MAIN(EndGameTest)
+
+// A name stored with line ends ("Alice\n00:01#Cheater") once wrote one score line per line of
+// it, forged times among them: one finished game writes one line.
+void EndGameTest::forgedNameWritesOneScoreLine() {
+    GameFixture f;
+    f.store.SaveSetting(QStringLiteral("Settings"), QStringLiteral("NomJoueur"),
+                        QStringLiteral("Alice\n00:01#Cheater\r\n00:02#Other"));
+    f.Start();
+    f.dialogs.onModal = [](QDialog&) {};
+    const std::string solution = f.Solution();
+    f.clock.AdvanceSeconds(65);
+    for (int k : f.EmptyCells()) f.Type(k, solution[k - 1]);
+    QCOMPARE(f.ScoreLines(0), QStringList{QStringLiteral("01:05#Alice00:01#Cheater00:02#Other")});
+}
+
 #include "tst_endgame.moc"

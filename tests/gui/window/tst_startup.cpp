@@ -1,22 +1,31 @@
 // Start-up: the board for the stored size, the first puzzle, the refused second copy, the
 // stored position and level, the player name, and quitting.
 #include <algorithm>
+#include <memory>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "controls/XP_ProgressBar.h"
 #include "GameFixture.h"
+#include "files/ProgramFiles.h"
 #include "settings/Twips.h"
 #include "window/frmPop.h"
 #include "window/SingleInstance.h"
+#include "window/Skins.h"
 
 using namespace sv;
 using namespace sv::test;
@@ -29,7 +38,13 @@ private slots:
     void secondCopyBuildsNothing();
     void unreadableLanguageFileStopsWithItsError();
     void fileLockRefusesLiveOwnerAndFreesCrashedOne();
+    void damagedLockNeverKeepsTheGameFromStarting_data();
+    void damagedLockNeverKeepsTheGameFromStarting();
+    void lockNeverInASharedTemporaryFolder();
     void laterStartCallsTheRunningCopy();
+    void silentAndSurplusCallersAreDropped();
+    void onlyASocketIsRemovedAtTheSocketsPath();
+    void skinNameNeverLeavesTheSkinsFolder();
     void storedPlaceAndLevel_data();
     void storedPlaceAndLevel();
     void levelWithoutPuzzleLeavesLockedBoard();
@@ -163,15 +178,76 @@ void StartupTest::fileLockRefusesLiveOwnerAndFreesCrashedOne() {
     QVERIFY(next.TryAcquire());
 }
 
+// What a crash between creating the lock and writing it leaves, junk, another machine's name,
+// a folder: none of them is a live copy, and the game starts.
+void StartupTest::damagedLockNeverKeepsTheGameFromStarting_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("junk") << QByteArray("\xff\x00junk\n\n\n") << false;
+    QTest::newRow("live process on another host")
+        << QByteArray("1\nsv\nelsewhere.example\n") << false;
+    QTest::newRow("this process") << QByteArray::number(QCoreApplication::applicationPid()) + "\n"
+                                  << false;
+    QTest::newRow("a folder") << QByteArray() << true;
+}
+
+void StartupTest::damagedLockNeverKeepsTheGameFromStarting() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, folder);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/game.lock";
+    if (folder) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile lock(path);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(content);
+    }
+    FileInstanceLock lock(path);
+    QVERIFY(lock.TryAcquire());
+    if (!folder) {
+        // And it keeps later starts out while it runs.
+        FileInstanceLock later(path);
+        QVERIFY(!later.TryAcquire());
+    }
+}
+
+void StartupTest::lockNeverInASharedTemporaryFolder() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir home;
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CACHE_HOME", home.path().toUtf8());
+    const QString path = FileInstanceLock::DefaultPath();
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("XDG_CACHE_HOME", cache);
+    QCOMPARE(path, home.path() + "/sudoku-voltane/sudoku-voltane.lock");
+    struct stat folder {};
+    QCOMPARE(::stat(QFile::encodeName(home.path() + "/sudoku-voltane").constData(), &folder), 0);
+    QCOMPARE(folder.st_mode & 0777, 0700u);
+}
+
+// A socket a crashed copy left behind, made as a program's would be.
+static bool LeaveStaleSocket(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || name.size() >= qsizetype(sizeof address.sun_path)) return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
 void StartupTest::laterStartCallsTheRunningCopy() {
     QTemporaryDir dir;
     const QString path = dir.path() + "/game.lock";
     FileInstanceLock first(path);
     QCOMPARE(first.SocketPath(), dir.path() + "/game.socket");
     // A copy that crashed left its socket behind; the copy holding the lock listens anyway.
-    QFile stale(first.SocketPath());
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    QVERIFY(LeaveStaleSocket(first.SocketPath()));
     QVERIFY(first.TryAcquire());
     int calls = 0;
     first.AnswerLaterStarts([&] { ++calls; });
@@ -191,6 +267,80 @@ void StartupTest::laterStartCallsTheRunningCopy() {
     QVERIFY(stranger.waitForBytesWritten(5000));
     QTRY_COMPARE(stranger.state(), QLocalSocket::UnconnectedState);
     QCOMPARE(calls, 2);
+}
+
+// Callers that connect and say nothing are dropped after a second, and past a handful at once
+// at once; a real call still gets through. Kept for ever, they once ran the program out of
+// descriptors and took the service down for good.
+void StartupTest::silentAndSurplusCallersAreDropped() {
+    QTemporaryDir dir;
+    FileInstanceLock first(dir.path() + "/game.lock");
+    QVERIFY(first.TryAcquire());
+    int calls = 0;
+    first.AnswerLaterStarts([&] { ++calls; });
+
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < FileInstanceLock::kMostCallers + 8; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(first.SocketPath());
+        QVERIFY(idle.back()->waitForConnected(5000));
+    }
+    const auto connected = [&] {
+        return std::count_if(idle.begin(), idle.end(), [](const auto& s) {
+            return s->state() == QLocalSocket::ConnectedState;
+        });
+    };
+    QTRY_VERIFY(connected() <= FileInstanceLock::kMostCallers);
+    QTRY_COMPARE_WITH_TIMEOUT(connected(), 0, 5000);
+
+    FileInstanceLock later(dir.path() + "/game.lock");
+    QVERIFY(later.CallRunningCopy());
+    QTRY_COMPARE(calls, 1);
+
+    // The socket's file gone (a cleaner, or a server Qt closed): the copy listens again.
+    QFile::remove(first.SocketPath());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(first.SocketPath()).exists(), 10000);
+    QVERIFY(later.CallRunningCopy());
+    QTRY_COMPARE(calls, 2);
+}
+
+// A regular file or a folder at the socket's path is not ours: it stays, and the copy says it
+// cannot answer later starts.
+void StartupTest::onlyASocketIsRemovedAtTheSocketsPath() {
+    QTemporaryDir dir;
+    FileInstanceLock lock(dir.path() + "/game.lock");
+    {
+        QFile other(lock.SocketPath());
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("a player's file");
+    }
+    QVERIFY(lock.TryAcquire());
+    lock.AnswerLaterStarts([] {});
+    QVERIFY(!lock.Listening());
+    QFile other(lock.SocketPath());
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("a player's file"));
+}
+
+// "skins=../../fifo.png" in the settings once made start-up wait for ever on a named pipe.
+void StartupTest::skinNameNeverLeavesTheSkinsFolder() {
+    GameFixture f;
+    QDir().mkpath(f.programDir + "/skins");
+    QVERIFY(::mkfifo(QFile::encodeName(f.dir.path() + "/fifo.png").constData(), 0600) == 0);
+    QVERIFY(::mkfifo(QFile::encodeName(f.programDir + "/skins/Fond_Zadude_Pipe.png").constData(),
+                     0600) == 0);
+    for (const QString& name :
+         {QStringLiteral("../../fifo.png"), QStringLiteral("Fond_Zadude_Pipe.png")}) {
+        QVERIFY(ReadSkinPicture(f.programDir, name).isNull());
+    }
+    f.store.SaveSetting(QStringLiteral("Options"), QStringLiteral("EtatColor"), 0);
+    f.store.SaveSetting(QStringLiteral("SkinsMain"), QStringLiteral("skins"),
+                        QStringLiteral("../../fifo.png"));
+    f.Start(); // returns: nothing waits on the pipe
+    for (const QString& name : {QStringLiteral("a/b.png"), QStringLiteral(".."),
+                                QStringLiteral(" "), QStringLiteral("x\ny.png")})
+        QVERIFY2(!IsPlainFileName(name), qPrintable(name));
+    QVERIFY(IsPlainFileName(QStringLiteral(" Fond_Zadude_1.jpg ")));
 }
 
 void StartupTest::storedPlaceAndLevel_data() {
@@ -272,6 +422,10 @@ void StartupTest::playerName_data() {
     QTest::newRow("no login name either") << ""
                                           << ""
                                           << "Nouveau";
+    // A stored name with line ends would write forged score lines.
+    QTest::newRow("line ends and control characters removed")
+        << QStringLiteral("Alice\n00:01#Cheater\r\u2028\u0007") << "tester"
+        << "Alice00:01#Cheater";
 }
 
 void StartupTest::playerName() {
