@@ -83,6 +83,7 @@ frmSOLVER::frmSOLVER(ProgramSeams& services, QWidget* parent)
         return;
     }
     setFixedSize(kWindowWidth, kWindowHeight);
+    QCoreApplication::instance()->installEventFilter(this);
     // The program's icon, which the other windows take from this one.
     setWindowIcon(QIcon(ShippedFolder(services_.programDir) + QStringLiteral("/me.ico")));
     BuildControls();
@@ -367,6 +368,13 @@ void frmSOLVER::changeEvent(QEvent* event) {
             TasknookDelete();
     }
     QWidget::changeEvent(event);
+}
+
+bool frmSOLVER::eventFilter(QObject* watched, QEvent* event) {
+    // The program is ending on its own (the quit question answered, a measured start that is
+    // over): the windows it closes on the way ask nothing.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) quitting_ = true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmSOLVER::closeEvent(QCloseEvent* event) {
