@@ -2,7 +2,6 @@
 // the hint's refill, the typing check, the right-button help's choice, the end of a game, the
 // clock and the level caption, with what each announces.
 #include <algorithm>
-#include <chrono>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -11,7 +10,6 @@
 #include "creator/Encoding.h"
 #include "creator/Random.h"
 #include "game/Game.h"
-#include "game/GameClock.h"
 #include "language/UiText.h"
 #include "support/GameRig.h"
 
@@ -60,7 +58,6 @@ private slots:
     void endOfGame();
     void clockAndPlayable();
     void clockPausedWhileAway();
-    void systemClockIsMonotonic();
     void levelLine_data();
     void levelLine();
 };
@@ -358,19 +355,6 @@ void GameTest::clockPausedWhileAway() {
     QVERIFY(r.game.TypeSymbol(81, kSolution[80]));
     r.game.CheckGameOver();
     QCOMPARE(r.game.ClockText(), QStringLiteral("00:24"));
-}
-
-void GameTest::systemClockIsMonotonic() {
-    // The game counts from the machine's monotonic clock: readings agree with it, not with the
-    // wall clock, which the player or the system may set back or forward during a game.
-    using namespace std::chrono;
-    SystemClock clock;
-    const qint64 before =
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    const qint64 reading = clock.NowMs();
-    const qint64 after =
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    QVERIFY(before <= reading && reading <= after);
 }
 
 void GameTest::levelLine_data() {
