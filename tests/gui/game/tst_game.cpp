@@ -2,6 +2,7 @@
 // the hint's refill, the typing check, the right-button help's choice, the end of a game, the
 // clock and the level caption, with what each announces.
 #include <algorithm>
+#include <QDateTime>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "creator/Encoding.h"
 #include "creator/Random.h"
 #include "game/Game.h"
+#include "game/GameClock.h"
 #include "language/UiText.h"
 #include "support/GameRig.h"
 
@@ -58,6 +60,7 @@ private slots:
     void endOfGame();
     void clockAndPlayable();
     void clockPausedWhileAway();
+    void systemClockIsNotTheTimeOfDay();
     void levelLine_data();
     void levelLine();
 };
@@ -355,6 +358,21 @@ void GameTest::clockPausedWhileAway() {
     QVERIFY(r.game.TypeSymbol(81, kSolution[80]));
     r.game.CheckGameOver();
     QCOMPARE(r.game.ClockText(), QStringLiteral("00:24"));
+}
+
+void GameTest::systemClockIsNotTheTimeOfDay() {
+    // A player or the system may set the time of day back or forward during a game; the game's
+    // clock must not follow. Its readings are far from the time of day (which a clock read from
+    // it would match to the second) and never go back.
+    SystemClock clock;
+    const qint64 first = clock.NowMs();
+    QVERIFY(qAbs(first - QDateTime::currentMSecsSinceEpoch()) > qint64(24) * 3600 * 1000);
+    qint64 last = first;
+    for (int i = 0; i < 1000; ++i) {
+        const qint64 now = clock.NowMs();
+        QVERIFY(now >= last);
+        last = now;
+    }
 }
 
 void GameTest::levelLine_data() {

@@ -154,8 +154,8 @@ void CaptionsTest::everyCaptionComesFromTheLanguageFile() {
     QVERIFY2(walk.foreign.isEmpty(), qPrintable(walk.foreign.join(QLatin1Char('\n'))));
     // The walk reached each window: a caption of every one of them was read.
     for (Text entry : {Text::Create, Text::Close, Text::LevelHardest, Text::PrintThisPuzzle,
-                       Text::Quit, Text::OptionsTitle, Text::GridSize, Text::PrintDialogTitle,
-                       Text::PrinterSetup, Text::HelpOf, Text::Scores})
+                       Text::Quit, Text::OptionsTitle, Text::GridSize, Text::AutoCreate,
+                       Text::PrintDialogTitle, Text::PrinterSetup, Text::HelpOf, Text::Scores})
         QVERIFY2(walk.seen.contains(Marker(entry)), qPrintable(Marker(entry)));
 }
 
