@@ -63,11 +63,7 @@ protected:
         "123456789");
 };
 
-TEST_F(CreatorTest, InitialisationFillsTablesAndBookPath) {
-    EXPECT_EQ(creator.LevelKeys[0], "Easy");
-    EXPECT_EQ(creator.LevelKeys[6], "Hardest");
-    EXPECT_EQ(creator.LevelLabels[0], "Facile");
-    EXPECT_EQ(creator.LevelLabels[6], "Très très dur");
+TEST_F(CreatorTest, BookBesideTheProgramWithASectionPerSizeAndLevel) {
     EXPECT_EQ(creator.BookPath, dir.File("Sudoku.par"));
     EXPECT_FALSE(creator.AutoCreate);
     EXPECT_EQ(creator.SectionName(3), "3Difficult");

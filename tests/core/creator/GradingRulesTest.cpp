@@ -56,12 +56,6 @@ TEST(Grading, RoundingGoesHalfToEven) {
         EXPECT_EQ(RoundHalfEven(c.num, c.den), c.expected) << c.num << "/" << c.den;
 }
 
-TEST(Grading, TechniqueWeights) {
-    const std::string trail = "12345678A0";
-    const int expected[] = {1, 30, 100, 100, 80, 100, 100, 600, 0, 0};
-    for (size_t i = 0; i < trail.size(); ++i) EXPECT_EQ(TechniqueWeight(trail[i]), expected[i]);
-}
-
 TEST(Random, PositionsAddTheOneBeforeTakingTheIntegerPart) {
     // Just below k / count, rand * count + 1 rounds up to k + 1: the position is k + 1, not k.
     struct Case {

@@ -97,20 +97,19 @@ void GameFilesTest::loadedGridBecomesThePuzzle() {
     QCOMPARE(r.game.board().GridString(), kPlayed);
 }
 
+// Which bytes are refused is the puzzle-file table's; the game adds its own board size and what a
+// refusal leaves. One row for each way a load fails: bytes that are no grid, a grid of the other
+// size, a file that cannot be read.
 void GameFilesTest::refusedFileChangesNothingButTheBoard_data() {
-    QTest::addColumn<QString>("name"); // "" for the folder itself
-    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file is written
     QTest::addColumn<int>("blockSize");
     const QByteArray grid = QByteArray::fromStdString(kPuzzle);
     QTest::newRow("a letter in the grid")
         << "x.suf" << QByteArray(grid).replace(40, 1, "x") + "\r\nNiveau : Dur\r\n"
         << 3;
-    QTest::newRow("one cell short") << "court.suf" << grid.mid(1) + "\r\nNiveau : Dur\r\n" << 3;
-    QTest::newRow("no level line") << "seul.suf" << grid + "\r\n" << 3;
     QTest::newRow("9x9 file on a 16x16 board") << "neuf.suf" << grid + "\r\nNiveau : Dur\r\n" << 4;
-    QTest::newRow("text that is no grid") << "notes.txt" << QByteArray("mes notes\n") << 3;
     QTest::newRow("missing file") << "absent.suf" << QByteArray() << 3;
-    QTest::newRow("a folder") << "" << QByteArray() << 3;
 }
 
 void GameFilesTest::refusedFileChangesNothingButTheBoard() {

@@ -2,7 +2,7 @@
 // the hint's refill, the typing check, the right-button help's choice, the end of a game, the
 // clock and the level caption, with what each announces.
 #include <algorithm>
-#include <chrono>
+#include <QDateTime>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -60,7 +60,7 @@ private slots:
     void endOfGame();
     void clockAndPlayable();
     void clockPausedWhileAway();
-    void systemClockIsMonotonic();
+    void systemClockIsNotTheTimeOfDay();
     void levelLine_data();
     void levelLine();
 };
@@ -360,17 +360,19 @@ void GameTest::clockPausedWhileAway() {
     QCOMPARE(r.game.ClockText(), QStringLiteral("00:24"));
 }
 
-void GameTest::systemClockIsMonotonic() {
-    // The game counts from the machine's monotonic clock: readings agree with it, not with the
-    // wall clock, which the player or the system may set back or forward during a game.
-    using namespace std::chrono;
+void GameTest::systemClockIsNotTheTimeOfDay() {
+    // A player or the system may set the time of day back or forward during a game; the game's
+    // clock must not follow. Its readings are far from the time of day (which a clock read from
+    // it would match to the second) and never go back.
     SystemClock clock;
-    const qint64 before =
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    const qint64 reading = clock.NowMs();
-    const qint64 after =
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    QVERIFY(before <= reading && reading <= after);
+    const qint64 first = clock.NowMs();
+    QVERIFY(qAbs(first - QDateTime::currentMSecsSinceEpoch()) > qint64(24) * 3600 * 1000);
+    qint64 last = first;
+    for (int i = 0; i < 1000; ++i) {
+        const qint64 now = clock.NowMs();
+        QVERIFY(now >= last);
+        last = now;
+    }
 }
 
 void GameTest::levelLine_data() {

@@ -155,12 +155,6 @@ private slots:
         QVERIFY(!dialog.chkDoRandom()->isEnabled());
         QVERIFY(dialog.chkShowNames()->isChecked());
         QVERIFY(game.job.ShowLevel);
-        QCOMPARE(dialog.MeHaut()->Caption(), QStringLiteral("Impression"));
-        QCOMPARE(dialog.Frame1()->Caption(), QStringLiteral("Impression du puzzle"));
-        QCOMPARE(dialog.chkPuzzlev(6)->text(), QStringLiteral("Très très dur"));
-        QCOMPARE(dialog.btnSettings()->Caption(), QStringLiteral("Configurer l'imprimante"));
-        QCOMPARE(dialog.btnPrint()->Caption(), QStringLiteral("Imprimer"));
-        QCOMPARE(dialog.Quitter()->toolTip(), QStringLiteral("Fermer"));
         // Centred over the main window.
         const QRect main = game.mainWindow.frameGeometry();
         QCOMPARE(dialog.x(), main.left() + (main.width() - dialog.width()) / 2);

@@ -1,5 +1,6 @@
 // The end of a game: the last symbol, the score line, "Bravo ...", the scores window; and the
 // endings that must not store a score.
+#include <functional>
 #include <QFile>
 #include <QTest>
 
@@ -17,8 +18,49 @@ using namespace sv;
 using namespace sv::test;
 
 namespace {
-enum Finish { Typed, RightButtonMenu, Hint, HintAfterSolve, TypedAfterLevelMenuDismissed };
+// How a row plays its game to the end.
+using Finish = std::function<void(GameFixture&, frmSOLVER&)>;
+
+// Types the solution into every empty cell but the last, which it returns.
+int TypeAllButTheLast(GameFixture& f) {
+    const std::string solution = f.Solution();
+    const std::vector<int> empty = f.EmptyCells();
+    for (size_t i = 0; i + 1 < empty.size(); ++i) f.Type(empty[i], solution[empty[i] - 1]);
+    if (!f.dialogs.shown.empty()) qFatal("a box before the last symbol");
+    return empty.back();
+}
+
+void TypeTheLast(GameFixture& f, frmSOLVER&) {
+    const int last = TypeAllButTheLast(f);
+    f.Type(last, f.Solution()[last - 1]);
+}
+void ChooseTheLastFromTheRightButtonMenu(GameFixture& f, frmSOLVER& w) {
+    const int last = TypeAllButTheLast(f);
+    w.game().SetRightClickHelp(true);
+    f.menus.choices = {QString(QChar(f.Solution()[last - 1]))};
+    QTest::mouseClick(w.Cell(last), Qt::RightButton);
+}
+void HintTheLast(GameFixture& f, frmSOLVER& w) {
+    TypeAllButTheLast(f);
+    f.dialogs.yesNoFallback = true;
+    QTest::mouseClick(w.btnHint(), Qt::LeftButton);
+}
+void DismissTheLevelMenuThenTypeTheLast(GameFixture& f, frmSOLVER& w) {
+    const int last = TypeAllButTheLast(f);
+    QTest::mouseClick(w.LevLabel(), Qt::LeftButton); // no choice: the menu closes
+    if (f.menus.shown.back() != w.pop().mnuLevel) qFatal("not the level menu");
+    f.clock.AdvanceSeconds(5);
+    f.Type(last, f.Solution()[last - 1]);
+}
+void SolveThenHint(GameFixture& f, frmSOLVER& w) {
+    QTest::mouseClick(w.cmdSOLVE(), Qt::LeftButton);
+    f.dialogs.yesNoFallback = true;
+    QTest::mouseClick(w.btnHint(), Qt::LeftButton);
+    QTest::mouseClick(w.btnHint(), Qt::LeftButton);
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Finish)
 
 class EndGameTest : public QObject {
     Q_OBJECT
@@ -66,56 +108,31 @@ void EndGameTest::wholeGameTyped() {
 }
 
 void EndGameTest::endings_data() {
-    QTest::addColumn<int>("finish");
+    QTest::addColumn<Finish>("finish");
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QStringList>("scores");
     QTest::newRow("last symbol from the right-button menu")
-        << int(RightButtonMenu) << 95 << QStringList{"01:35#tester"};
-    QTest::newRow("hint fills the last cell") << int(Hint) << 61 << QStringList{"01:01#tester"};
+        << Finish(ChooseTheLastFromTheRightButtonMenu) << 95 << QStringList{"01:35#tester"};
+    QTest::newRow("hint fills the last cell")
+        << Finish(HintTheLast) << 61 << QStringList{"01:01#tester"};
     QTest::newRow("past an hour, minutes go on")
-        << int(Typed) << 3600 + 5 * 60 + 30 << QStringList{"65:30#tester"};
+        << Finish(TypeTheLast) << 3600 + 5 * 60 + 30 << QStringList{"65:30#tester"};
     QTest::newRow("hint on a board the solver filled")
-        << int(HintAfterSolve) << 30 << QStringList{};
+        << Finish(SolveThenHint) << 30 << QStringList{};
     QTest::newRow("level menu opened and dismissed before the last symbol")
-        << int(TypedAfterLevelMenuDismissed) << 4 * 60 + 12 << QStringList{"04:17#tester"};
+        << Finish(DismissTheLevelMenuThenTypeTheLast) << 4 * 60 + 12 << QStringList{"04:17#tester"};
 }
 
 void EndGameTest::endings() {
-    QFETCH(int, finish);
+    QFETCH(Finish, finish);
     QFETCH(int, seconds);
     QFETCH(QStringList, scores);
     GameFixture f;
     frmSOLVER& w = f.Start();
     Game& g = w.game();
-    const std::string solution = f.Solution();
     f.clock.AdvanceSeconds(seconds);
-    if (finish == HintAfterSolve) {
-        QTest::mouseClick(w.cmdSOLVE(), Qt::LeftButton);
-        f.dialogs.yesNoFallback = true;
-        QTest::mouseClick(w.btnHint(), Qt::LeftButton);
-        QTest::mouseClick(w.btnHint(), Qt::LeftButton);
-    } else {
-        const std::vector<int> empty = f.EmptyCells();
-        for (size_t i = 0; i + 1 < empty.size(); ++i) f.Type(empty[i], solution[empty[i] - 1]);
-        const int last = empty.back();
-        QVERIFY(f.dialogs.shown.empty());
-        if (finish == Typed) {
-            f.Type(last, solution[last - 1]);
-        } else if (finish == TypedAfterLevelMenuDismissed) {
-            QTest::mouseClick(w.LevLabel(), Qt::LeftButton); // no choice: the menu closes
-            QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);
-            f.clock.AdvanceSeconds(5);
-            f.Type(last, solution[last - 1]);
-        } else if (finish == RightButtonMenu) {
-            g.SetRightClickHelp(true);
-            f.menus.choices = {QString(QChar(solution[last - 1]))};
-            QTest::mouseClick(w.Cell(last), Qt::RightButton);
-        } else {
-            f.dialogs.yesNoFallback = true;
-            QTest::mouseClick(w.btnHint(), Qt::LeftButton);
-        }
-        QCOMPARE(g.board().GridString(), solution);
-    }
+    finish(f, w);
+    QCOMPARE(g.board().GridString(), f.Solution());
     QCOMPARE(f.ScoreLines(0), scores);
     QCOMPARE(f.dialogs.Messages().count(QStringLiteral("Bravo ...")), scores.size());
     QCOMPARE(f.dialogs.Texts(ShownBox::Kind::Modal).size(), scores.size());

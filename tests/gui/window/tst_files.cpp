@@ -45,48 +45,33 @@ QByteArray SufBytes(const std::string& grid, const QByteArray& level) {
 class FilesTest : public QObject {
     Q_OBJECT
 private slots:
-    void saveNameRule_data();
-    void saveNameRule();
+    void saveWritesTheChosenNameAndLeavesTheGame();
     void saveCancelledWritesNothing();
     void overwriteQuestion();
     void failedSaveSaysWhy();
     void savedGameComesBackAsGivens();
     void textGridLoads();
-    void refusedFile_data();
-    void refusedFile();
+    void refusedFileIsReportedAndTheViewFollows();
     void cancelledLoadRestartsTheClock();
     void emptyLevelLineMakesCreateAskForALevel();
     void openDialogFilters();
 };
 
-void FilesTest::saveNameRule_data() {
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QString>("written");
-    QTest::newRow("extension added") << "grille"
-                                     << "grille.suf";
-    QTest::newRow("already there") << "grille.suf"
-                                   << "grille.suf";
-    QTest::newRow(".suf inside the name") << "grille.suf.txt"
-                                          << "grille.suf.txt";
-    QTest::newRow("upper case is not .suf") << "GRILLE.SUF"
-                                            << "GRILLE.SUF.suf";
-}
-
-void FilesTest::saveNameRule() {
-    QFETCH(QString, chosen);
-    QFETCH(QString, written);
+// The name rule itself is the puzzle-file table's; here, that the window's save goes through it.
+void FilesTest::saveWritesTheChosenNameAndLeavesTheGame() {
     GameFixture f;
     frmSOLVER& w = f.Start();
     Game& g = w.game();
     const std::string board = PlaySome(f, 3);
     f.clock.AdvanceSeconds(30);
     g.Tick();
-    f.dialogs.fileNames = {f.dir.filePath(chosen)};
+    f.dialogs.fileNames = {f.dir.filePath(QStringLiteral("grille"))};
     QTest::mouseClick(w.BtnSave(), Qt::LeftButton);
     QCOMPARE(f.dialogs.shown.back().kind, ShownBox::Kind::SaveFile);
     QCOMPARE(f.dialogs.shown.back().title,
              QStringLiteral("Saisir le nom du fichier à sauvegarder"));
-    QCOMPARE(ReadBytes(f.dir.filePath(written)), SufBytes(board, "Niveau : Facile"));
+    QCOMPARE(ReadBytes(f.dir.filePath(QStringLiteral("grille.suf"))),
+             SufBytes(board, "Niveau : Facile"));
     QCOMPARE(f.dialogs.Messages(), QStringList());
     // Saving touches nothing of the game: the board, the clock and the puzzle stay.
     QCOMPARE(g.board().GridString(), board);
@@ -202,22 +187,12 @@ void FilesTest::textGridLoads() {
     QCOMPARE(f.ViewMismatch(), QString());
 }
 
-void FilesTest::refusedFile_data() {
-    QTest::addColumn<int>("griller");
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray grid = QByteArray::fromStdString(BookPuzzle9(1));
-    QTest::newRow("a character no grid has")
-        << 0 << SufBytes(grid.toStdString(), "x").replace(5, 1, "#");
-    QTest::newRow("a 9x9 file on a 16x16 board")
-        << 1 << SufBytes(grid.toStdString(), "Niveau : Dur");
-    QTest::newRow("empty file") << 0 << QByteArray();
-}
-
-void FilesTest::refusedFile() {
-    QFETCH(int, griller);
-    QFETCH(QByteArray, bytes);
+// Which files are refused is the puzzle-file table's, what a refusal leaves is the game's; the
+// window adds the box and a view that follows the emptied board, here on the bigger grid.
+void FilesTest::refusedFileIsReportedAndTheViewFollows() {
+    const QByteArray bytes = SufBytes(BookPuzzle9(1), "Niveau : Dur");
     GameFixture f;
-    if (griller) f.store.SaveSetting(QStringLiteral("Options"), QStringLiteral("Griller"), griller);
+    f.store.SaveSetting(QStringLiteral("Options"), QStringLiteral("Griller"), 1);
     frmSOLVER& w = f.Start();
     Game& g = w.game();
     const std::string puzzle = g.InitialGrid();

@@ -74,12 +74,6 @@ void OptionsTest::loadFollowsTheStoredSettings() {
     QVERIFY(g.model().AllowGuessing);
     QVERIFY(g.RightClickHelp());
     WithOptions(f, [&](FrmOptions& o) {
-        QCOMPARE(o.MeHaut()->Caption(), QStringLiteral("Options"));
-        QCOMPARE(o.Frame1()->Caption(), QStringLiteral("Taille de la grille"));
-        QCOMPARE(
-            o.chkRightClick()->text(),
-            QStringLiteral("Utiliser le bouton droit de la souris pour apercevoir les solutions"));
-        QCOMPARE(o.FrmColor()->Caption(), QStringLiteral("Fond d'écran"));
         QVERIFY(o.OptGridSize(0)->isChecked());
         QVERIFY(o.chkGeussing()->isChecked());
         QVERIFY(o.chkRightClick()->isChecked());
@@ -93,8 +87,6 @@ void OptionsTest::loadFollowsTheStoredSettings() {
         QVERIFY(o.chkAutoCreate()->isVisible());
         QVERIFY(o.rect().contains(o.chkAutoCreate()->geometry()));
         QVERIFY(!o.chkAutoCreate()->isChecked());
-        QCOMPARE(o.chkAutoCreate()->text(),
-                 QStringLiteral("Créer de nouveaux puzzles si nécessaire"));
         Click(o.chkRightClick());
     });
     QVERIFY(!g.RightClickHelp()); // closed without OK: the box counts for this run

@@ -50,11 +50,9 @@ QString Cap(const Game& g, int k) {
 class PlayTest : public QObject {
     Q_OBJECT
 private slots:
-    void conflictingSymbolIsRefused();
     void acceptedSymbolStaysAndFocusMoves();
     void sixteenBySixteenEntries();
-    void typingIgnored_data();
-    void typingIgnored();
+    void typingWhileTheClockIsStoppedIsIgnored();
     void arrowsAndDelete();
     void rightButtonMenu();
     void hint();
@@ -67,24 +65,6 @@ private slots:
     void resetThenClear();
     void backgroundRightClickOffersSkins();
 };
-
-void PlayTest::conflictingSymbolIsRefused() {
-    GameFixture f;
-    frmSOLVER& w = f.Start();
-    Game& g = w.game();
-    const auto [cell, symbol] = ConflictingEntry(g.board());
-    QVERIFY(cell > 0);
-    f.Type(cell, symbol);
-    QCOMPARE(
-        f.dialogs.Messages(),
-        QStringList{
-            QStringLiteral("Le chiffre %1 ne peut pas se placer là ... \r\n").arg(QChar(symbol))});
-    QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Sudoku Voltane"));
-    QCOMPARE(f.dialogs.shown[0].icon, MessageIcon::Information);
-    QCOMPARE(Cap(g, cell), QString());
-    QCOMPARE(g.board().Colour(cell), kColourBlack);
-    QCOMPARE(f.ViewMismatch(), QString());
-}
 
 void PlayTest::acceptedSymbolStaysAndFocusMoves() {
     GameFixture f;
@@ -123,6 +103,15 @@ void PlayTest::acceptedSymbolStaysAndFocusMoves() {
     QTest::keyClick(w.Cell(focused), Qt::Key_Delete);
     QCOMPARE(Cap(g, focused), QString());
     QCOMPARE(f.ViewMismatch(), QString());
+
+    // A refused symbol (which ones is the game's table) keeps the focus where it was typed.
+    const auto [refused, symbol] = ConflictingEntry(g.board());
+    QVERIFY(refused > 0);
+    QTest::mouseClick(w.Cell(refused), Qt::LeftButton);
+    f.Type(refused, symbol);
+    QCOMPARE(f.dialogs.Messages().size(), 1);
+    QCOMPARE(Cap(g, refused), QString());
+    QCOMPARE(QApplication::focusWidget(), w.Cell(refused));
 }
 
 void PlayTest::sixteenBySixteenEntries() {
@@ -146,28 +135,16 @@ void PlayTest::sixteenBySixteenEntries() {
     QCOMPARE(f.ViewMismatch(), QString());
 }
 
-void PlayTest::typingIgnored_data() {
-    QTest::addColumn<QString>("situation");
-    QTest::newRow("letter on 9x9") << "letter";
-    QTest::newRow("locked cell") << "locked";
-    QTest::newRow("clock stopped") << "stopped";
-}
-
-void PlayTest::typingIgnored() {
-    QFETCH(QString, situation);
+// Which keys a cell takes is the game's table; the window adds that nothing is typed while the
+// clock stands still.
+void PlayTest::typingWhileTheClockIsStoppedIsIgnored() {
     GameFixture f;
     frmSOLVER& w = f.Start();
     Game& g = w.game();
     const std::string before = g.board().GridString();
-    if (situation == "letter") {
-        f.Type(f.EmptyCells().front(), 'A');
-    } else if (situation == "locked") {
-        const int given = FirstGiven(g.board());
-        f.Type(given, g.board().Text(given)[0] == '1' ? '2' : '1');
-    } else {
-        g.StopClock();
-        f.Type(f.EmptyCells().front(), f.Solution()[f.EmptyCells().front() - 1]);
-    }
+    g.StopClock();
+    const int cell = f.EmptyCells().front();
+    f.Type(cell, f.Solution()[cell - 1]);
     QCOMPARE(g.board().GridString(), before);
     QVERIFY(f.dialogs.shown.empty());
 }

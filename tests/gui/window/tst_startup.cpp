@@ -109,11 +109,6 @@ void StartupTest::firstPuzzleOnEmptyStore() {
     QVERIFY(g.Playable());
     for (isButton* b : {w.BtnCreate(), w.btnLoad(), w.btnOptions(), w.mnuHelp()})
         QVERIFY2(b->isEnabled(), qPrintable(b->Caption()));
-    QCOMPARE(w.BtnCreate()->Caption(), QStringLiteral("Créer"));
-    QCOMPARE(w.cmdCLEAR()->Caption(), QStringLiteral("Vider la grille"));
-    QCOMPARE(w.Quitter()->toolTip(), QStringLiteral("Fermer"));
-    QCOMPARE(w.Minimiser()->toolTip(), QStringLiteral("Minimiser"));
-    QCOMPARE(w.BtnUrl()->toolTip(), QStringLiteral("Site de l'auteur"));
     QCOMPARE(w.FileFilter(), QStringLiteral("Fichiers de Sudoku Voltane|*.suf"));
     QVERIFY(g.ClockRuns());
     QCOMPARE(g.ClockText(), QStringLiteral("00:00"));
@@ -127,7 +122,6 @@ void StartupTest::firstPuzzleOnEmptyStore() {
              QStringLiteral("0"));
     for (int i = 0; i < 7; ++i)
         QCOMPARE(w.pop().mnuLev[i]->text(), QString::fromStdString(g.creator().LevelLabels[i]));
-    QCOMPARE(w.pop().mnuLev[6]->text(), QStringLiteral("Très très dur"));
     QCOMPARE(f.ViewMismatch(), QString());
 }
 
