@@ -11,10 +11,8 @@
 #include "cli/Json.h"
 #include "cli/Options.h"
 #include "cli/PrintCommand.h"
-#include "files/FileLocations.h"
-#include "files/FileSystem.h"
-#include "language/LanguageFile.h"
-#include "language/UiText.h"
+#include "cli/PrintProgram.h"
+#include "cli/ProgramLanguage.h"
 
 namespace sv::cli {
 
@@ -58,29 +56,11 @@ const Command kCommands[] = {
      "    erroné\" with the shipped language file) and exit status 1.",
      RunRead},
 #ifdef SV_WITH_PRINTING
-    {"print", kPrintUsage, kPrintHelp, RunPrint},
+    {"print", kPrintUsage, kPrintHelp, RunPrintProgram},
 #else
     {"print", kPrintUsage, kPrintMissingHelp, RunPrintUnavailable},
 #endif
 };
-
-// The interface texts for this run: the defaults, then the language file among the shipped files
-// (beside sv-cli, or the installed data folder) when there is one. A bad file is reported with its
-// number and description; the run then ends.
-bool LoadProgramLanguage(std::ostream& err) {
-    const std::string dir = ExecutableFolder();
-    // Only a file that is not there at all leaves the defaults: a folder or a pipe by that name
-    // is a language file that cannot be read, and says so.
-    if (CheckRegularFile(FileLocations::ForProgram(dir).ShippedFile(kLanguageFileName)).status ==
-        FileStatus::Missing) {
-        SetDefaultUiTexts();
-        return true;
-    }
-    const auto result = InitUiTexts(dir);
-    if (result.ok()) return true;
-    err << "sv-cli: " << Printable(result.Message()) << "\n";
-    return false;
-}
 
 void PrintHelp(std::ostream& out) {
     out << "Usage: sv-cli [--seed N] <command> [options] < puzzles.txt\n\n"
