@@ -34,10 +34,12 @@ const Command kCommands[] = {
      "Grade every puzzle line (mode 0 by default). Prints {\"level\": L, \"effort\": A, "
      "\"pattern\": B, \"K\": K}.",
      RunGrade},
-    {"generate", "--level L [--size 9|16] [--count N] [--book FILE] [--stats]",
-     "Generate N new puzzles of level L (no input read); --book saves each into FILE. Prints "
-     "{\"puzzle\": \"...\", \"level\": L} (+ \"seconds\", \"attempts\", \"gradings\" with "
-     "--stats).",
+    {"generate", "--level L [--size 9|16] [--count N] [--jobs J] [--book FILE] [--stats]",
+     "Generate N new puzzles of level L (no input read) on J threads (default: the machine's\n"
+     "    cores); a seed gives the same puzzles in the same order whatever J is. --book saves\n"
+     "    each into FILE. Prints {\"puzzle\": \"...\", \"level\": L} (+ \"seconds\", "
+     "\"attempts\",\n"
+     "    \"gradings\" with --stats).",
      RunGenerate},
     {"create", "--level L [--size 9|16] [--book FILE] [--auto-create]",
      "Hand out one puzzle of level L from the book (default: the game's, Sudoku.par beside sv-cli "
