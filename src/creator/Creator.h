@@ -106,6 +106,7 @@ private:
     WindowSeam& seam_;
     RandomSource& random_;
     bool saveFailureTold_ = false;
+    std::string scrambled_; // each grading trial's copy, kept to reuse its buffer
 };
 
 } // namespace sv

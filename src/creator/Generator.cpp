@@ -30,8 +30,11 @@ std::string Creator::GeneratePuzzle(int level) {
     const auto& seeds = blockSize == 4 ? kSeedSolutions16 : kSeedSolutions9;
     const std::string seed(seeds[index]);
 
-    auto gradeRemoval = [&](const std::string& puzzle) {
-        if (CountSolutions(puzzle, blockSize, 2) != 1) return kNotUnique;
+    // The puzzle before each removal has exactly one solution, the seed (a removal that breaks
+    // that is always put back), so a second solution can only differ at the emptied cell.
+    auto gradeRemoval = [&](const std::string& puzzle, int position) {
+        if (HasOtherSolution(puzzle, blockSize, position - 1, seed[position - 1]))
+            return kNotUnique;
         return GradePuzzle(puzzle, GradingMode::OneTrial);
     };
 
@@ -47,7 +50,7 @@ std::string Creator::GeneratePuzzle(int level) {
             const char c = p[o - 1];
             if (c == '0') continue;
             p[o - 1] = '0';
-            const bool lifted = gradeRemoval(p) != 0;
+            const bool lifted = gradeRemoval(p, o) != 0;
             if (lifted) {
                 p[o - 1] = c;
                 break;
@@ -71,7 +74,7 @@ std::string Creator::GeneratePuzzle(int level) {
             const int t = clues[m];
             const char c = p[t - 1];
             p[t - 1] = '0';
-            if (gradeRemoval(p) != 0 || random_.Next() > 0.5) {
+            if (gradeRemoval(p, t) != 0 || random_.Next() > 0.5) {
                 p[t - 1] = c;
                 ++m;
             } else {
@@ -90,7 +93,7 @@ std::string Creator::GeneratePuzzle(int level) {
             const int u = clues[t];
             const char c = p[u - 1];
             p[u - 1] = '0';
-            const int g = gradeRemoval(p);
+            const int g = gradeRemoval(p, u);
             if (g == level) {
                 seam_.HideStatus();
                 return p;

@@ -1,10 +1,10 @@
 #include "solver/SolutionCounter.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "solver/CellUnits.h"
+#include "solver/MaskOps.h"
 
 namespace sv {
 namespace {
@@ -63,6 +63,20 @@ public:
         return found_;
     }
 
+    // Searches the grid with each of the cell's candidates other than `excluded` placed there.
+    int RunWithout(int cell, uint32_t excluded) {
+        uint32_t cand = Candidates(cell) & ~excluded;
+        while (cand && found_ < limit_) {
+            const uint32_t bit = cand & (~cand + 1);
+            cand &= cand - 1;
+            const int mark = trailSize_;
+            Set(cell, bit);
+            Search();
+            UndoTo(mark);
+        }
+        return found_;
+    }
+
 private:
     const Geometry& g_;
     const int limit_;
@@ -112,7 +126,7 @@ private:
             for (int cell = 0; cell < g_.cells; ++cell) {
                 if (value_[cell]) continue;
                 const uint32_t cand = Candidates(cell);
-                const int count = std::popcount(cand);
+                const int count = mask::Count(cand);
                 if (count == 0) return false;
                 if (count == 1) {
                     Set(cell, cand);
@@ -182,17 +196,39 @@ private:
 
 } // namespace
 
-int CountSolutions(std::string_view grid, int blockSize, int limit) {
-    if (blockSize != 3 && blockSize != 4) return 0;
-    const Geometry& g = GeometryFor(blockSize);
-    if (static_cast<int>(grid.size()) != g.cells || limit < 1) return 0;
-    Counter counter(g, limit);
+namespace {
+
+// Places the givens; false for a grid with clashing givens, a character that is no symbol of
+// that size or the wrong length.
+bool PlaceGivens(Counter& counter, const Geometry& g, std::string_view grid) {
+    if (static_cast<int>(grid.size()) != g.cells) return false;
     for (int cell = 0; cell < g.cells; ++cell) {
         if (grid[cell] == '0') continue;
         const int value = SymbolValue(grid[cell]);
-        if (value < 1 || value > g.n || !counter.Place(cell, value)) return 0;
+        if (value < 1 || value > g.n || !counter.Place(cell, value)) return false;
     }
+    return true;
+}
+
+} // namespace
+
+int CountSolutions(std::string_view grid, int blockSize, int limit) {
+    if ((blockSize != 3 && blockSize != 4) || limit < 1) return 0;
+    const Geometry& g = GeometryFor(blockSize);
+    Counter counter(g, limit);
+    if (!PlaceGivens(counter, g, grid)) return 0;
     return counter.Run();
+}
+
+bool HasOtherSolution(std::string_view grid, int blockSize, int cell, char solutionSymbol) {
+    if (blockSize != 3 && blockSize != 4) return false;
+    const Geometry& g = GeometryFor(blockSize);
+    Counter counter(g, 1);
+    if (!PlaceGivens(counter, g, grid) || cell < 0 || cell >= g.cells || grid[cell] != '0')
+        return false;
+    const int value = SymbolValue(solutionSymbol);
+    const uint32_t excluded = value >= 1 && value <= g.n ? 1u << (value - 1) : 0;
+    return counter.RunWithout(cell, excluded) > 0;
 }
 
 } // namespace sv

@@ -1,6 +1,7 @@
 // The exact counter the generator trusts for uniqueness.
 #include <gtest/gtest.h>
 
+#include "creator/Random.h"
 #include "creator/SeedSolutions.h"
 #include "solver/SolutionCounter.h"
 
@@ -63,6 +64,36 @@ TEST(SolutionCounter, CountsUpToTheLimit) {
     for (const auto& c : cases)
         EXPECT_EQ(CountSolutions(c.grid, c.blockSize), c.expected) << c.name;
     EXPECT_EQ(CountSolutions(std::string(81, '0'), 3, 5), 5);
+}
+
+// The generator's question after each removal from a puzzle whose one solution is the seed:
+// the answer must be the full count's on every step of random removals, unique or not, and
+// on the two block sizes.
+TEST(SolutionCounter, AnotherSolutionDiffersAtTheEmptiedCell) {
+    SeededRandom random(5);
+    for (int blockSize : {3, 4}) {
+        const auto& seeds = blockSize == 3 ? kSeedSolutions9 : kSeedSolutions16;
+        for (int s = 0; s < 3; ++s) {
+            const std::string solution(seeds[s]);
+            std::string puzzle = solution;
+            int unique = 0, several = 0;
+            for (int step = 0; step < 160; ++step) {
+                const int cell = DrawPosition(random, static_cast<int>(puzzle.size())) - 1;
+                if (puzzle[cell] == '0') continue;
+                puzzle[cell] = '0';
+                const bool other = CountSolutions(puzzle, blockSize) != 1;
+                ASSERT_EQ(HasOtherSolution(puzzle, blockSize, cell, solution[cell]), other)
+                    << puzzle << " cell " << cell;
+                (other ? several : unique) += 1;
+                if (other) puzzle[cell] = solution[cell]; // as the generator puts it back
+            }
+            EXPECT_GT(unique, 20);
+            EXPECT_GT(several, 0);
+        }
+    }
+    const std::string full(kSeedSolutions9[0]);
+    EXPECT_FALSE(HasOtherSolution(full, 3, 0, full[0])) << "a given is no emptied cell";
+    EXPECT_FALSE(HasOtherSolution(full, 2, 0, full[0]));
 }
 
 } // namespace
