@@ -2,7 +2,9 @@
 // each command is run RUNS times, the commands taking turns so that a machine shared with other
 // work slows them alike, and the medians of wall time and CPU time (user + system, from the
 // kernel's accounting of the finished child) are printed, with each command's CPU median as a
-// ratio of the first's. Output and errors of the commands go to /dev/null.
+// ratio of the first's, and the 90th percentile of CPU time. Output and errors of the commands
+// go to /dev/null. "{run}" in a command is replaced by the run's number (from 1), e.g. to give
+// every run its own seed.
 //
 // Usage: command_times [--runs N] [--warmup N] 'command one' 'command two' ...
 //        (words split at blanks, no shell; RUNS 21 and WARMUP 3 by default)
@@ -27,9 +29,13 @@ struct Times {
     bool ok = false;
 };
 
-Times RunOnce(const std::vector<std::string>& words) {
+Times RunOnce(std::vector<std::string> words, int run) {
     std::vector<char*> argv;
-    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    for (std::string& word : words) {
+        if (const size_t at = word.find("{run}"); at != std::string::npos)
+            word.replace(at, 5, std::to_string(run));
+        argv.push_back(word.data());
+    }
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
@@ -54,6 +60,13 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The value that 90 % of the runs do not exceed (nearest rank).
+double Percentile90(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t rank = (values.size() * 9 + 9) / 10; // ceil(0.9 n)
+    return values[rank - 1];
 }
 
 } // namespace
@@ -83,7 +96,7 @@ int main(int argc, char** argv) {
     std::vector<int> failures(commands.size());
     for (int round = 0; round < warmup + runs; ++round)
         for (size_t c = 0; c < commands.size(); ++c) {
-            const Times t = RunOnce(commands[c]);
+            const Times t = RunOnce(commands[c], round < warmup ? 0 : round - warmup + 1);
             if (!t.ok) ++failures[c];
             if (round < warmup) continue;
             wall[c].push_back(t.wallMs);
@@ -92,12 +105,13 @@ int main(int argc, char** argv) {
     double loads[3] = {};
     if (::getloadavg(loads, 3) < 1) loads[0] = -1;
     std::printf("%d runs each, taking turns; load average at the end %.2f\n", runs, loads[0]);
-    std::printf("%12s %12s %10s  %s\n", "median wall", "median CPU", "CPU ratio", "command");
+    std::printf("%12s %12s %10s %12s  %s\n", "median wall", "median CPU", "CPU ratio", "p90 CPU",
+                "command");
     const double first = Median(cpu[0]);
     for (size_t c = 0; c < commands.size(); ++c) {
         const double m = Median(cpu[c]);
-        std::printf("%9.2f ms %9.2f ms %10.3f  %s%s\n", Median(wall[c]), m,
-                    first > 0 ? m / first : 0, names[c].c_str(),
+        std::printf("%9.2f ms %9.2f ms %10.3f %9.2f ms  %s%s\n", Median(wall[c]), m,
+                    first > 0 ? m / first : 0, Percentile90(cpu[c]), names[c].c_str(),
                     failures[c] ? "  (SOME RUNS FAILED)" : "");
     }
     return 0;

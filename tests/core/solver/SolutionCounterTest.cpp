@@ -67,33 +67,63 @@ TEST(SolutionCounter, CountsUpToTheLimit) {
 }
 
 // The generator's question after each removal from a puzzle whose one solution is the seed:
-// the answer must be the full count's on every step of random removals, unique or not, and
-// on the two block sizes.
-TEST(SolutionCounter, AnotherSolutionDiffersAtTheEmptiedCell) {
+// on every step of random removals, on both block sizes, the answer agrees with the full count,
+// and "filled by naked singles" with a plain fill that places lone candidates until stuck.
+bool FillsWithLoneCandidates(std::string grid, int blockSize) {
+    const int n = blockSize * blockSize;
+    const std::string symbols = std::string("123456789ABCDEFG").substr(0, n);
+    for (bool placed = true; placed;) {
+        placed = false;
+        for (int cell = 0; cell < n * n; ++cell) {
+            if (grid[cell] != '0') continue;
+            const int r = cell / n, c = cell % n;
+            const int br = r / blockSize * blockSize, bc = c / blockSize * blockSize;
+            std::string left;
+            for (char s : symbols) {
+                bool seen = false;
+                for (int k = 0; k < n && !seen; ++k)
+                    seen = grid[r * n + k] == s || grid[k * n + c] == s ||
+                           grid[(br + k / blockSize) * n + bc + k % blockSize] == s;
+                if (!seen) left += s;
+            }
+            if (left.size() == 1) {
+                grid[cell] = left[0];
+                placed = true;
+            }
+        }
+    }
+    return grid.find('0') == std::string::npos;
+}
+
+TEST(SolutionCounter, RemovalChecksAgreeWithTheFullCount) {
     SeededRandom random(5);
     for (int blockSize : {3, 4}) {
         const auto& seeds = blockSize == 3 ? kSeedSolutions9 : kSeedSolutions16;
         for (int s = 0; s < 3; ++s) {
             const std::string solution(seeds[s]);
             std::string puzzle = solution;
-            int unique = 0, several = 0;
-            for (int step = 0; step < 160; ++step) {
+            int seen[4] = {};
+            for (int step = 0; step < 200; ++step) {
                 const int cell = DrawPosition(random, static_cast<int>(puzzle.size())) - 1;
                 if (puzzle[cell] == '0') continue;
                 puzzle[cell] = '0';
-                const bool other = CountSolutions(puzzle, blockSize) != 1;
-                ASSERT_EQ(HasOtherSolution(puzzle, blockSize, cell, solution[cell]), other)
-                    << puzzle << " cell " << cell;
-                (other ? several : unique) += 1;
-                if (other) puzzle[cell] = solution[cell]; // as the generator puts it back
+                const RemovalCheck check = CheckRemoval(puzzle, blockSize, cell, solution[cell]);
+                ++seen[static_cast<int>(check)];
+                const bool several = CountSolutions(puzzle, blockSize) != 1;
+                ASSERT_EQ(check == RemovalCheck::SeveralSolutions, several) << puzzle;
+                ASSERT_EQ(check == RemovalCheck::FilledByNakedSingles,
+                          FillsWithLoneCandidates(puzzle, blockSize))
+                    << puzzle;
+                if (several) puzzle[cell] = solution[cell]; // as the generator puts it back
             }
-            EXPECT_GT(unique, 20);
-            EXPECT_GT(several, 0);
+            EXPECT_GT(seen[static_cast<int>(RemovalCheck::FilledByNakedSingles)], 10);
+            EXPECT_GT(seen[static_cast<int>(RemovalCheck::Unique)], 0);
+            EXPECT_GT(seen[static_cast<int>(RemovalCheck::SeveralSolutions)], 0);
         }
     }
     const std::string full(kSeedSolutions9[0]);
-    EXPECT_FALSE(HasOtherSolution(full, 3, 0, full[0])) << "a given is no emptied cell";
-    EXPECT_FALSE(HasOtherSolution(full, 2, 0, full[0]));
+    EXPECT_EQ(CheckRemoval(full, 3, 0, full[0]), RemovalCheck::NoSolution) << "a given";
+    EXPECT_EQ(CheckRemoval(full, 2, 0, full[0]), RemovalCheck::NoSolution);
 }
 
 } // namespace
