@@ -11,10 +11,8 @@
 #include "cli/FileCommands.h"
 #include "cli/Json.h"
 #include "cli/PrintCommand.h"
-#include "files/FileLocations.h"
-#include "files/FileSystem.h"
-#include "language/LanguageFile.h"
-#include "language/UiText.h"
+#include "cli/PrintProgram.h"
+#include "cli/ProgramLanguage.h"
 
 namespace sv::cli {
 
@@ -36,10 +34,12 @@ const Command kCommands[] = {
      "Grade every puzzle line (mode 0 by default). Prints {\"level\": L, \"effort\": A, "
      "\"pattern\": B, \"K\": K}.",
      RunGrade},
-    {"generate", "--level L [--size 9|16] [--count N] [--book FILE] [--stats]",
-     "Generate N new puzzles of level L (no input read); --book saves each into FILE. Prints "
-     "{\"puzzle\": \"...\", \"level\": L} (+ \"seconds\", \"attempts\", \"gradings\" with "
-     "--stats).",
+    {"generate", "--level L [--size 9|16] [--count N] [--jobs J] [--book FILE] [--stats]",
+     "Generate N new puzzles of level L (no input read) on J threads (default: the machine's\n"
+     "    cores); a seed gives the same puzzles in the same order whatever J is. --book saves\n"
+     "    each into FILE. Prints {\"puzzle\": \"...\", \"level\": L} (+ \"seconds\", "
+     "\"attempts\",\n"
+     "    \"gradings\" with --stats).",
      RunGenerate},
     {"create", "--level L [--size 9|16] [--book FILE] [--auto-create]",
      "Hand out one puzzle of level L from the book (default: the game's, Sudoku.par beside sv-cli "
@@ -58,29 +58,11 @@ const Command kCommands[] = {
      "    erroné\" with the shipped language file) and exit status 1; standard error says why.",
      RunRead},
 #ifdef SV_WITH_PRINTING
-    {"print", kPrintUsage, kPrintHelp, RunPrint},
+    {"print", kPrintUsage, kPrintHelp, RunPrintProgram},
 #else
     {"print", kPrintUsage, kPrintMissingHelp, RunPrintUnavailable},
 #endif
 };
-
-// The interface texts for this run: the defaults, then the language file among the shipped files
-// (beside sv-cli, or the installed data folder) when there is one. A bad file is reported with its
-// number and description; the run then ends.
-bool LoadProgramLanguage(std::ostream& err) {
-    const std::string dir = ExecutableFolder();
-    // Only a file that is not there at all leaves the defaults: a folder or a pipe by that name
-    // is a language file that cannot be read, and says so.
-    if (CheckRegularFile(FileLocations::ForProgram(dir).ShippedFile(kLanguageFileName)).status ==
-        FileStatus::Missing) {
-        SetDefaultUiTexts();
-        return true;
-    }
-    const auto result = InitUiTexts(dir);
-    if (result.ok()) return true;
-    err << "sv-cli: " << Printable(result.Message()) << "\n";
-    return false;
-}
 
 } // namespace
 

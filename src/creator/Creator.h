@@ -79,6 +79,9 @@ public:
     std::string ScramblePuzzle(const std::string& puzzle);
 
     std::string GeneratePuzzle(int level);
+    // Generates until a ten-trial grading agrees with the level, as the supply does before it
+    // hands a new puzzle out.
+    std::string GenerateCheckedPuzzle(int level);
     // "" after saying why when no puzzle of that level can be had. A generated puzzle that
     // cannot be saved into the book is handed out all the same; the first time in a run, the
     // player is told that new puzzles cannot be kept, and why.
@@ -87,6 +90,9 @@ public:
     // string encoded. The book is read afresh under its lock before the puzzle is added, so
     // puzzles other programs save meanwhile are kept. Shows nothing when the save fails.
     BookSave SaveToBook(std::string& puzzle);
+    // The second half of SaveToBook, for a puzzle whose level a grading (mode 0) already found,
+    // e.g. on another thread: stores it under that level unless it is there.
+    BookSave StoreInBook(std::string& puzzle, int gradedLevel);
     bool PuzzleInBook(const std::string& encoded, int level);
 
     // The book section of a level at the current grid size, e.g. "3Easy".
@@ -110,6 +116,7 @@ private:
     RandomSource& random_;
     bool saveFailureTold_ = false;
     bool bookHeld_ = false;
+    std::string scrambled_; // each grading trial's copy, kept to reuse its buffer
     std::optional<std::vector<std::string>> heldLines_; // the held reading, once made
 };
 

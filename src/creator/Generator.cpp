@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "creator/Creator.h"
+#include "creator/Grading.h"
 #include "creator/SeedSolutions.h"
 #include "host/WindowSeam.h"
 #include "language/UiText.h"
@@ -30,9 +31,32 @@ std::string Creator::GeneratePuzzle(int level) {
     const auto& seeds = blockSize == 4 ? kSeedSolutions16 : kSeedSolutions9;
     const std::string seed(seeds[index]);
 
-    auto gradeRemoval = [&](const std::string& puzzle) {
-        if (CountSolutions(puzzle, blockSize, 2) != 1) return kNotUnique;
+    // The puzzle before each removal has exactly one solution, the seed (a removal that breaks
+    // that is always put back), which is what CheckRemoval needs to know.
+    auto check = [&](const std::string& puzzle, int position) {
+        return CheckRemoval(puzzle, blockSize, position - 1, seed[position - 1]);
+    };
+    auto gradeRemoval = [&](const std::string& puzzle, int position) {
+        if (check(puzzle, position) == RemovalCheck::SeveralSolutions) return kNotUnique;
         return GradePuzzle(puzzle, GradingMode::OneTrial);
+    };
+    // While loosening and thinning, only whether a removal keeps the grade at 0 matters. A
+    // grade is 0 exactly when the solver's placements alone finish the grid (a trail of "1";
+    // any other technique, or no solution, weighs far more), that is when naked singles fill
+    // it. That is a fraction of a solve, so it answers instead of one, except on 16x16 where a
+    // filled grid can still grade 1 (its placements can reach 200 points). The grading is
+    // still counted and its message pump and random draws still made, and a removal that
+    // breaks uniqueness is still not graded at all, so the generator draws the same numbers
+    // and makes the same puzzles.
+    auto keepsLevelZero = [&](const std::string& puzzle, int position) {
+        const RemovalCheck outcome = check(puzzle, position);
+        if (outcome == RemovalCheck::SeveralSolutions) return false;
+        const bool filled = outcome == RemovalCheck::FilledByNakedSingles;
+        if (filled && blockSize == 4) return GradePuzzle(puzzle, GradingMode::OneTrial) == 0;
+        ++GradingCount;
+        seam_.PumpMessages();
+        ScrambleGridInto(puzzle, blockSize, random_, scrambled_);
+        return filled;
     };
 
     std::vector<int> clues;
@@ -47,7 +71,7 @@ std::string Creator::GeneratePuzzle(int level) {
             const char c = p[o - 1];
             if (c == '0') continue;
             p[o - 1] = '0';
-            const bool lifted = gradeRemoval(p) != 0;
+            const bool lifted = !keepsLevelZero(p, o);
             if (lifted) {
                 p[o - 1] = c;
                 break;
@@ -71,7 +95,7 @@ std::string Creator::GeneratePuzzle(int level) {
             const int t = clues[m];
             const char c = p[t - 1];
             p[t - 1] = '0';
-            if (gradeRemoval(p) != 0 || random_.Next() > 0.5) {
+            if (!keepsLevelZero(p, t) || random_.Next() > 0.5) {
                 p[t - 1] = c;
                 ++m;
             } else {
@@ -90,7 +114,7 @@ std::string Creator::GeneratePuzzle(int level) {
             const int u = clues[t];
             const char c = p[u - 1];
             p[u - 1] = '0';
-            const int g = gradeRemoval(p);
+            const int g = gradeRemoval(p, u);
             if (g == level) {
                 seam_.HideStatus();
                 return p;

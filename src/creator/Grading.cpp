@@ -1,5 +1,6 @@
 #include "creator/Grading.h"
 
+#include <array>
 #include <utility>
 
 #include "creator/Creator.h"
@@ -18,14 +19,6 @@ constexpr int kScrambleMoves = 40;
 int DrawBelow(RandomSource& random, int b) {
     const int value = static_cast<int>(random.Next() * b);
     return value > b - 1 ? b - 1 : value;
-}
-
-void SwapRows(std::string& grid, int n, int r1, int r2) {
-    for (int c = 0; c < n; ++c) std::swap(grid[r1 * n + c], grid[r2 * n + c]);
-}
-
-void SwapColumns(std::string& grid, int n, int c1, int c2) {
-    for (int r = 0; r < n; ++r) std::swap(grid[r * n + c1], grid[r * n + c2]);
 }
 
 } // namespace
@@ -62,10 +55,16 @@ int64_t RoundHalfEven(int64_t num, int64_t den) {
     return quotient;
 }
 
-std::string ScrambleGrid(std::string grid, int blockSize, RandomSource& random) {
+void ScrambleGridInto(std::string_view grid, int blockSize, RandomSource& random,
+                      std::string& scrambled) {
     const int b = blockSize;
     const int n = b * b;
-    if (b < 2 || static_cast<int>(grid.size()) != n * n) return grid;
+    scrambled.assign(grid);
+    if (b < 2 || b > 4 || static_cast<int>(grid.size()) != n * n) return;
+    // Which row and column of the grid each row and column of the result comes from. A move
+    // swaps two entries; the characters move once, at the end.
+    std::array<int, 16> rowFrom{}, columnFrom{};
+    for (int i = 0; i < n; ++i) rowFrom[i] = columnFrom[i] = i;
     for (int move = 0; move < kScrambleMoves; ++move) {
         // The order of the draws is fixed so a seeded run reproduces the same grids.
         const bool coin1 = random.Next() > 0.5;
@@ -74,17 +73,22 @@ std::string ScrambleGrid(std::string grid, int blockSize, RandomSource& random) 
         int k = DrawBelow(random, b);
         while (k == j) k = DrawBelow(random, b);
         const int l = coin1 ? 0 : DrawBelow(random, b);
-        if (!coin1 && !coin2) {
-            SwapColumns(grid, n, l * b + j, l * b + k);
-        } else if (!coin1 && coin2) {
-            SwapRows(grid, n, l * b + j, l * b + k);
-        } else if (coin1 && !coin2) {
-            for (int x = 0; x < b; ++x) SwapColumns(grid, n, j * b + x, k * b + x);
+        auto& from = coin2 ? rowFrom : columnFrom;
+        if (!coin1) {
+            std::swap(from[l * b + j], from[l * b + k]); // two rows of a band, columns of a stack
         } else {
-            for (int y = 0; y < b; ++y) SwapRows(grid, n, j * b + y, k * b + y);
+            for (int x = 0; x < b; ++x)
+                std::swap(from[j * b + x], from[k * b + x]); // bands, stacks
         }
     }
-    return grid;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) scrambled[r * n + c] = grid[rowFrom[r] * n + columnFrom[c]];
+}
+
+std::string ScrambleGrid(std::string grid, int blockSize, RandomSource& random) {
+    std::string scrambled;
+    ScrambleGridInto(grid, blockSize, random, scrambled);
+    return scrambled;
 }
 
 std::string Creator::ScramblePuzzle(const std::string& puzzle) {
@@ -104,8 +108,8 @@ GradeDetails Creator::GradePuzzleDetails(const std::string& puzzle, GradingMode 
     int64_t effortSum = 0;
     int64_t patternSum = 0;
     for (int trial = 0; trial < trials; ++trial) {
-        const std::string copy = ScramblePuzzle(puzzle);
-        model_.FillFromGridString(copy);
+        ScrambleGridInto(puzzle, model_.BlockSize, random_, scrambled_);
+        model_.FillFromGridString(scrambled_);
         if (!model_.Solve(true)) {
             effortSum += 1000;
             patternSum += 100000;

@@ -2,6 +2,7 @@
 // Pieces of grading that need no solver, kept apart so they can be checked on their own.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "creator/Random.h"
 
@@ -17,5 +18,8 @@ int64_t RoundHalfEven(int64_t num, int64_t den);
 // two rows in a band, two columns in a stack, two bands or two stacks. It moves characters
 // only, so it works on plain and encoded puzzles alike.
 std::string ScrambleGrid(std::string grid, int blockSize, RandomSource& random);
+// The same into a string the caller keeps, so grading allocates nothing per trial.
+void ScrambleGridInto(std::string_view grid, int blockSize, RandomSource& random,
+                      std::string& scrambled);
 
 } // namespace sv

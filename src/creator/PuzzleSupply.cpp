@@ -59,9 +59,7 @@ std::string Creator::CreatePuzzle(int level) {
     }
 
     if (generate) {
-        do {
-            s = GeneratePuzzle(level);
-        } while (GradePuzzle(s, GradingMode::TenTrials) != level);
+        s = GenerateCheckedPuzzle(level);
         const BookSave saved = SaveToBook(s);
         if (saved.outcome == BookSaveOutcome::Failed) TellSaveFailureOnce(saved.file);
         s = EncodePuzzle(s, model_.SymbolSet());
@@ -89,8 +87,19 @@ std::string Creator::CreatePuzzle(int level) {
     return DecodePuzzle(std::move(s), perm, model_.SymbolSet());
 }
 
+std::string Creator::GenerateCheckedPuzzle(int level) {
+    std::string s;
+    do {
+        s = GeneratePuzzle(level);
+    } while (GradePuzzle(s, GradingMode::TenTrials) != level);
+    return s;
+}
+
 BookSave Creator::SaveToBook(std::string& puzzle) {
-    const int level = GradePuzzle(puzzle, GradingMode::TenTrialsWithStatus);
+    return StoreInBook(puzzle, GradePuzzle(puzzle, GradingMode::TenTrialsWithStatus));
+}
+
+BookSave Creator::StoreInBook(std::string& puzzle, int level) {
     const std::string section = SectionName(level);
     NumKeys(seam_, BookPath, section); // says so when the book or the section is missing
     puzzle = EncodePuzzle(puzzle, model_.SymbolSet());

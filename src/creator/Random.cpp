@@ -14,9 +14,12 @@ double SeededRandom::Next() {
     return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
-ClockSeededRandom::ClockSeededRandom()
-    : SeededRandom(static_cast<uint64_t>(
-          std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
+uint64_t ClockSeed() {
+    return static_cast<uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+ClockSeededRandom::ClockSeededRandom() : SeededRandom(ClockSeed()) {}
 
 int DrawPosition(RandomSource& random, int count) {
     // The 1 is added before the integer part is taken: just below a multiple of 1/count the

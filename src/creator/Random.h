@@ -23,6 +23,9 @@ private:
     uint64_t state_;
 };
 
+// A seed from the clock, different at every call.
+uint64_t ClockSeed();
+
 // What the game uses: seeded once from the clock when it is created, at program start.
 class ClockSeededRandom : public SeededRandom {
 public:

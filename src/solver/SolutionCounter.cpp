@@ -1,44 +1,12 @@
 #include "solver/SolutionCounter.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
-#include "solver/CellUnits.h"
+#include "solver/MaskOps.h"
 
 namespace sv {
 namespace {
-
-constexpr int kMaxN = 16;
-constexpr int kMaxCells = kMaxN * kMaxN;
-
-// Which row, column and block each cell is in, and the cells of every unit.
-struct Geometry {
-    int n = 0;
-    int cells = 0;
-    std::array<uint8_t, kMaxCells> row{}, col{}, box{};
-    std::array<std::array<uint16_t, kMaxN>, 3 * kMaxN> units{}; // rows, columns, blocks
-
-    explicit Geometry(int b) : n(b * b), cells(b * b * b * b) {
-        for (int i = 0; i < cells; ++i) {
-            const CellUnits units = UnitsOfCell(i, b);
-            row[i] = static_cast<uint8_t>(units.row);
-            col[i] = static_cast<uint8_t>(units.column);
-            box[i] = static_cast<uint8_t>(units.block);
-        }
-        std::array<int, 3 * kMaxN> fill{};
-        for (int i = 0; i < cells; ++i) {
-            const int u[3] = {row[i], n + col[i], 2 * n + box[i]};
-            for (int k : u) units[k][fill[k]++] = static_cast<uint16_t>(i);
-        }
-    }
-};
-
-const Geometry& GeometryFor(int blockSize) {
-    static const Geometry nine(3);
-    static const Geometry sixteen(4);
-    return blockSize == 3 ? nine : sixteen;
-}
 
 int SymbolValue(char c) {
     if (c >= '1' && c <= '9') return c - '0';
@@ -46,153 +14,207 @@ int SymbolValue(char c) {
     return -1;
 }
 
-class Counter {
-public:
-    Counter(const Geometry& g, int limit) : g_(g), limit_(limit), full_((1u << g.n) - 1) {}
+// The cells of every unit, and each cell's peers (the other cells of its row, column and block,
+// each once), for blocks of side B.
+template <int B> struct Geometry {
+    static constexpr int kN = B * B;
+    static constexpr int kCells = kN * kN;
+    static constexpr int kPeers = 3 * kN - 2 * B - 1;
+    std::array<std::array<uint16_t, kN>, 3 * kN> units{}; // rows, columns, blocks
+    std::array<std::array<uint16_t, kPeers>, kCells> peers{};
 
-    bool Place(int cell, int value) {
-        const uint32_t bit = 1u << (value - 1);
-        if ((rowUsed_[g_.row[cell]] | colUsed_[g_.col[cell]] | boxUsed_[g_.box[cell]]) & bit)
-            return false;
-        Set(cell, bit);
+    Geometry() {
+        auto box = [](int cell) { return (cell / kN / B) * B + cell % kN / B; };
+        std::array<int, 3 * kN> fill{};
+        for (int i = 0; i < kCells; ++i) {
+            const int u[3] = {i / kN, kN + i % kN, 2 * kN + box(i)};
+            for (int k : u) units[k][fill[k]++] = static_cast<uint16_t>(i);
+        }
+        for (int i = 0; i < kCells; ++i) {
+            int count = 0;
+            for (int j = 0; j < kCells; ++j)
+                if (j != i && (j / kN == i / kN || j % kN == i % kN || box(j) == box(i)))
+                    peers[i][count++] = static_cast<uint16_t>(j);
+        }
+    }
+
+    static const Geometry& Get() {
+        static const Geometry geometry;
+        return geometry;
+    }
+};
+
+// A search over one grid: every cell's possible symbols and which cells are placed (their
+// symbol taken from all their peers). Each branch works on a copy of the board, so nothing is
+// ever undone, and nothing is allocated.
+template <int B> class Counter {
+    using G = Geometry<B>;
+
+public:
+    struct Board {
+        std::array<uint16_t, G::kCells> cand;
+        std::array<uint8_t, G::kCells> placed;
+        int open; // cells not placed yet
+    };
+
+    explicit Counter(int limit) : g_(G::Get()), limit_(limit) {
+        board_.cand.fill(kFull);
+        board_.placed.fill(0);
+        board_.open = G::kCells;
+    }
+
+    // Places the givens with everything they force; false for a grid with clashing givens
+    // (directly or through forced cells), a character that is no symbol of this size or the
+    // wrong length.
+    bool PlaceGivens(std::string_view grid) {
+        if (static_cast<int>(grid.size()) != G::kCells) return false;
+        for (int cell = 0; cell < G::kCells; ++cell) {
+            if (grid[cell] == '0') continue;
+            const int value = SymbolValue(grid[cell]);
+            if (value < 1 || value > G::kN || !Assign(board_, cell, 1u << (value - 1)))
+                return false;
+        }
         return true;
     }
 
+    // The givens and the naked singles they force fill the grid.
+    bool Filled() const { return board_.open == 0; }
+    bool Placed(int cell) const { return board_.placed[cell] != 0; }
+
     int Run() {
-        Search();
+        Board board = board_;
+        Search(board);
+        return found_;
+    }
+
+    // Searches the grid with each of the cell's candidates other than `excluded` placed there.
+    int RunWithout(int cell, uint32_t excluded) {
+        for (uint32_t cand = board_.cand[cell] & ~excluded; cand && found_ < limit_;
+             cand &= cand - 1) {
+            Board board = board_;
+            if (Assign(board, cell, cand & (~cand + 1))) Search(board);
+        }
         return found_;
     }
 
 private:
-    const Geometry& g_;
+    static constexpr uint32_t kFull = (1u << G::kN) - 1;
+    const G& g_;
     const int limit_;
-    const uint32_t full_;
     int found_ = 0;
-    std::array<uint32_t, kMaxCells> value_{}; // bit of the placed symbol, 0 when empty
-    std::array<uint32_t, kMaxN> rowUsed_{}, colUsed_{}, boxUsed_{};
-    std::array<uint16_t, kMaxCells> trail_{};
-    int trailSize_ = 0;
+    Board board_;
 
-    uint32_t Candidates(int cell) const {
-        return full_ & ~(rowUsed_[g_.row[cell]] | colUsed_[g_.col[cell]] | boxUsed_[g_.box[cell]]);
-    }
-
-    void Set(int cell, uint32_t bit) {
-        value_[cell] = bit;
-        rowUsed_[g_.row[cell]] |= bit;
-        colUsed_[g_.col[cell]] |= bit;
-        boxUsed_[g_.box[cell]] |= bit;
-        trail_[trailSize_++] = static_cast<uint16_t>(cell);
-    }
-
-    void UndoTo(int mark) {
-        while (trailSize_ > mark) {
-            const int cell = trail_[--trailSize_];
-            const uint32_t bit = value_[cell];
-            value_[cell] = 0;
-            rowUsed_[g_.row[cell]] &= ~bit;
-            colUsed_[g_.col[cell]] &= ~bit;
-            boxUsed_[g_.box[cell]] &= ~bit;
-        }
-    }
-
-    uint32_t UsedIn(int unit) const {
-        if (unit < g_.n) return rowUsed_[unit];
-        if (unit < 2 * g_.n) return colUsed_[unit - g_.n];
-        return boxUsed_[unit - 2 * g_.n];
-    }
-
-    // Places naked and hidden singles until none is left. False on a contradiction. On return
-    // bestCell is the empty cell with the fewest candidates, or -1 when the grid is full.
-    bool Propagate(int& bestCell) {
-        for (;;) {
-            bool progress = false;
-            bestCell = -1;
-            int bestCount = kMaxN + 1;
-            for (int cell = 0; cell < g_.cells; ++cell) {
-                if (value_[cell]) continue;
-                const uint32_t cand = Candidates(cell);
-                const int count = std::popcount(cand);
-                if (count == 0) return false;
-                if (count == 1) {
-                    Set(cell, cand);
-                    progress = true;
-                } else if (count < bestCount) {
-                    bestCount = count;
-                    bestCell = cell;
-                }
+    // Gives the cell the one symbol `bit` and places every cell that this leaves with a single
+    // symbol (naked singles), each taking its symbol from its peers. False on a contradiction.
+    bool Assign(Board& board, int cell, uint32_t bit) const {
+        if (!(board.cand[cell] & bit)) return false;
+        board.cand[cell] = static_cast<uint16_t>(bit);
+        std::array<uint16_t, G::kCells> stack;
+        int top = 0;
+        stack[top++] = static_cast<uint16_t>(cell);
+        while (top > 0) {
+            const int c = stack[--top];
+            if (board.placed[c]) continue;
+            board.placed[c] = 1;
+            --board.open;
+            const uint32_t symbol = board.cand[c];
+            for (const uint16_t p : g_.peers[c]) {
+                const uint32_t m = board.cand[p];
+                if (!(m & symbol)) continue;
+                const uint32_t rest = m & ~symbol;
+                if (rest == 0) return false;
+                board.cand[p] = static_cast<uint16_t>(rest);
+                if ((rest & (rest - 1)) == 0) stack[top++] = p;
             }
-            if (progress) continue;
-            if (bestCell < 0) return true;
-            for (int unit = 0; unit < 3 * g_.n; ++unit) {
-                const uint32_t used = UsedIn(unit);
-                if (used == full_) continue;
-                uint32_t once = 0, twice = 0;
-                for (int m = 0; m < g_.n; ++m) {
-                    const int cell = g_.units[unit][m];
-                    if (value_[cell]) continue;
-                    const uint32_t cand = Candidates(cell);
-                    twice |= once & cand;
-                    once |= cand;
-                }
-                if ((once | used) != full_) return false; // a symbol has no place left
-                uint32_t hidden = once & ~twice & ~used;
-                while (hidden) {
-                    const uint32_t bit = hidden & (~hidden + 1);
-                    hidden &= hidden - 1;
-                    for (int m = 0; m < g_.n; ++m) {
-                        const int cell = g_.units[unit][m];
-                        if (!value_[cell] && (Candidates(cell) & bit)) {
-                            Set(cell, bit);
-                            break;
-                        }
+        }
+        return true;
+    }
+
+    // Places every symbol that has one cell left in some unit (hidden singles), with what that
+    // forces. -1 on a contradiction, 1 when something was placed, 0 when nothing was.
+    int HiddenSingles(Board& board) const {
+        int progress = 0;
+        for (const auto& cells : g_.units) {
+            uint32_t once = 0, twice = 0, fixed = 0;
+            for (const uint16_t cell : cells) {
+                const uint32_t m = board.cand[cell];
+                twice |= once & m;
+                once |= m;
+                if ((m & (m - 1)) == 0) fixed |= m;
+            }
+            if (once != kFull) return -1; // a symbol has no place left
+            for (uint32_t hidden = once & ~twice & ~fixed; hidden; hidden &= hidden - 1) {
+                const uint32_t bit = hidden & (~hidden + 1);
+                int home = -1;
+                for (const uint16_t cell : cells)
+                    if (board.cand[cell] & bit) {
+                        home = cell;
+                        break;
                     }
-                    progress = true;
-                }
-                if (progress) break;
+                if (home < 0 || !Assign(board, home, bit)) return -1;
+                progress = 1;
             }
-            if (!progress) return true;
         }
+        return progress;
     }
 
-    void Search() {
-        const int mark = trailSize_;
-        int cell = -1;
-        if (!Propagate(cell)) {
-            UndoTo(mark);
-            return;
+    void Search(Board& board) {
+        for (;;) {
+            const int step = HiddenSingles(board);
+            if (step < 0) return;
+            if (step == 0) break;
         }
-        if (cell < 0) {
+        if (board.open == 0) {
             ++found_;
-            UndoTo(mark);
             return;
         }
-        uint32_t cand = Candidates(cell);
-        while (cand && found_ < limit_) {
-            const uint32_t bit = cand & (~cand + 1);
-            cand &= cand - 1;
-            const int inner = trailSize_;
-            Set(cell, bit);
-            Search();
-            UndoTo(inner);
+        // Branch on the open cell with the fewest symbols.
+        int best = -1, bestCount = G::kN + 1;
+        for (int cell = 0; cell < G::kCells && bestCount > 2; ++cell) {
+            if (board.placed[cell]) continue;
+            const int count = mask::Count(board.cand[cell]);
+            if (count < bestCount) {
+                bestCount = count;
+                best = cell;
+            }
         }
-        UndoTo(mark);
+        for (uint32_t cand = board.cand[best]; cand && found_ < limit_; cand &= cand - 1) {
+            Board next = board;
+            if (Assign(next, best, cand & (~cand + 1))) Search(next);
+        }
     }
 };
+
+template <int B> int Count(std::string_view grid, int limit) {
+    Counter<B> counter(limit);
+    return counter.PlaceGivens(grid) ? counter.Run() : 0;
+}
+
+template <int B> RemovalCheck Check(std::string_view grid, int cell, char solutionSymbol) {
+    Counter<B> counter(1);
+    if (!counter.PlaceGivens(grid) || cell < 0 || cell >= B * B * B * B || grid[cell] != '0')
+        return RemovalCheck::NoSolution;
+    if (counter.Filled()) return RemovalCheck::FilledByNakedSingles;
+    if (counter.Placed(cell)) return RemovalCheck::Unique; // forced back to its symbol
+    const int value = SymbolValue(solutionSymbol);
+    const uint32_t excluded = value >= 1 && value <= B * B ? 1u << (value - 1) : 0;
+    return counter.RunWithout(cell, excluded) > 0 ? RemovalCheck::SeveralSolutions
+                                                  : RemovalCheck::Unique;
+}
 
 } // namespace
 
 int CountSolutions(std::string_view grid, int blockSize, int limit) {
-    if (blockSize != 3 && blockSize != 4) return 0;
-    const Geometry& g = GeometryFor(blockSize);
-    if (static_cast<int>(grid.size()) != g.cells || limit < 1) return 0;
-    Counter counter(g, limit);
-    for (int cell = 0; cell < g.cells; ++cell) {
-        if (grid[cell] == '0') continue;
-        const int value = SymbolValue(grid[cell]);
-        if (value < 1 || value > g.n || !counter.Place(cell, value)) return 0;
-    }
-    return counter.Run();
+    if (limit < 1) return 0;
+    if (blockSize == 3) return Count<3>(grid, limit);
+    if (blockSize == 4) return Count<4>(grid, limit);
+    return 0;
+}
+
+RemovalCheck CheckRemoval(std::string_view grid, int blockSize, int cell, char solutionSymbol) {
+    if (blockSize == 3) return Check<3>(grid, cell, solutionSymbol);
+    if (blockSize == 4) return Check<4>(grid, cell, solutionSymbol);
+    return RemovalCheck::NoSolution;
 }
 
 } // namespace sv

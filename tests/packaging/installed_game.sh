@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The installed game, used by a player who may not write to it: install into a temporary
 # prefix, check the desktop entry and the AppStream file, make the prefix read-only, then, as an
-# unprivileged user (CI runs as root, and root may write anywhere), run the installed sv-cli,
-# start the installed sv on a virtual display, finish a game there, and check that the book and
-# the score went to the player's own folders and that nothing under the prefix changed.
+# unprivileged user (CI runs as root, and root may write anywhere), run the installed sv-cli (a
+# puzzle and a printed page), start the installed sv on a virtual display, finish a game there,
+# and check that the book and the score went to the player's own folders and that nothing under
+# the prefix changed.
 # Usage: installed_game.sh <cmake> <build dir>
 set -uo pipefail
 cmake=$1
@@ -32,7 +33,7 @@ entry=$prefix/share/applications/sudoku-voltane.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml || fail "appstreamcli"
 grep -qx "Exec=$prefix/bin/sv" "$entry" || fail "the desktop entry does not start $prefix/bin/sv"
-for f in bin/sv bin/sv-cli share/sudoku-voltane/{default.lng,Sudoku.par,SudokuVoltaneHelp.rtf,me.ico} \
+for f in bin/sv bin/sv-cli bin/sv-cli-print share/sudoku-voltane/{default.lng,Sudoku.par,SudokuVoltaneHelp.rtf,me.ico} \
          share/icons/hicolor/scalable/apps/sudoku-voltane.svg share/man/man6/sv.6.gz \
          share/man/man1/sv-cli.1.gz; do
     [ -f "$prefix/$f" ] || fail "missing $f"
@@ -75,6 +76,11 @@ out=$(as_player "$prefix/bin/sv-cli" create --level 3) || fail "sv-cli create: $
 grep -Eqx '\{"puzzle": "[0-9]{81}"\}' <<<"$out" || fail "sv-cli create printed: $out"
 cmp -s "$data/Sudoku.par" "$prefix/share/sudoku-voltane/Sudoku.par" ||
     fail "the player's book is not a copy of the installed one"
+
+# sv-cli print runs the installed printing program beside it: a one-page PDF from that book.
+out=$(as_player "$prefix/bin/sv-cli" print --levels 3 --pages 1 --per-page 1 --out "$home/book.pdf") ||
+    fail "sv-cli print: $out"
+pdfinfo "$home/book.pdf" | grep -Eq '^Pages: +1$' || fail "sv-cli print made no one-page PDF"
 
 # The player's book now holds one puzzle per 9x9 level with a single empty cell, so one hint
 # finishes the game that the installed sv deals.

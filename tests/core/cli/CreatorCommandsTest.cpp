@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "cli/CreatorCommands.h"
 #include "cli/Json.h"
@@ -74,15 +75,43 @@ TEST(CliGenerate, ReproducibleUniquePuzzlesSavedIntoTheBook) {
         EXPECT_GE(NumberAfter(line, "gradings"), 1);
     }
     EXPECT_NE(test::ReadFile(book).find("1="), std::string::npos);
-    // The same seed gives the same puzzle (saving draws numbers too, so only the first).
-    const auto again = Seeded(cli::RunGenerate, {"--level", "4"});
-    EXPECT_EQ(PuzzleOf(again.lines.at(0)), PuzzleOf(run.lines[0]));
+    // The same seed gives the same puzzles, saved or not: each puzzle has its own stream.
+    const auto again = Seeded(cli::RunGenerate, {"--level", "4", "--count", "2"});
+    ASSERT_EQ(again.lines.size(), 2u);
+    EXPECT_EQ(PuzzleOf(again.lines[0]), PuzzleOf(run.lines[0]));
+    EXPECT_EQ(PuzzleOf(again.lines[1]), PuzzleOf(run.lines[1]));
 
     const auto big = Seeded(cli::RunGenerate, {"--level", "2", "--size", "16"});
     EXPECT_EQ(CountSolutions(PuzzleOf(big.lines.at(0)), 4), 1);
     for (auto args :
          {std::vector<std::string>{}, {"--level", "7"}, {"--level", "1", "--size", "12"}})
         EXPECT_EQ(Seeded(cli::RunGenerate, args).status, 2);
+}
+
+// Several threads generate, one prints and saves: the lines, their order and the book are
+// those of a single thread, and the first puzzle is the one a lone `generate` gives.
+TEST(CliGenerate, OneSeedGivesOneSetWhateverTheJobs) {
+    test::TempDir dir;
+    auto generate = [&](const std::string& jobs) {
+        const std::string book = dir.File("book" + jobs + ".par");
+        const auto run = Seeded(cli::RunGenerate,
+                                {"--level", "2", "--count", "9", "--jobs", jobs, "--book", book});
+        EXPECT_EQ(run.status, 0) << run.errors;
+        return std::make_pair(run.lines, test::ReadFile(book));
+    };
+    const auto [lines, book] = generate("1");
+    ASSERT_EQ(lines.size(), 9u);
+    for (const std::string jobs : {"2", "4"}) {
+        const auto [otherLines, otherBook] = generate(jobs);
+        EXPECT_EQ(otherLines, lines) << jobs;
+        EXPECT_EQ(otherBook, book) << jobs;
+    }
+    const auto alone = Seeded(cli::RunGenerate, {"--level", "2"});
+    EXPECT_EQ(alone.lines.at(0), lines[0]);
+    std::set<std::string> different(lines.begin(), lines.end());
+    EXPECT_EQ(different.size(), lines.size());
+    for (const std::string bad : {"0", "257", "x"})
+        EXPECT_EQ(Seeded(cli::RunGenerate, {"--level", "2", "--jobs", bad}).status, 2) << bad;
 }
 
 TEST(CliCreate, HandsOutABookPuzzleOrTheReasonThereIsNone) {

@@ -1,5 +1,6 @@
 // The creator driving the real solver: grading, generation, the book supply and saving.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -120,6 +121,78 @@ TEST_F(CreatorTest, GeneratedPuzzlesHaveOneSolutionAtEveryLevel) {
             ASSERT_FALSE(seam.statusShown.empty());
             EXPECT_EQ(seam.statusShown.front(), UiString(Text::CreatingPuzzle));
         }
+    }
+}
+
+// The generator as first written: a full count to two and a graded solve after every removal.
+// The generator's shortcuts (a search of the emptied cell only, naked singles instead of a
+// solve while only grade 0 matters) must give the same puzzles from the same numbers.
+std::string GenerateLiterally(Creator& creator, RandomSource& random, int level) {
+    Sudoku& model = creator.Model();
+    const int blockSize = model.BlockSize, cells = model.CellCount();
+    int index = 10;
+    while (index == 10) index = static_cast<int>(std::nearbyint(random.Next() * 10));
+    const std::string seed((blockSize == 4 ? kSeedSolutions16 : kSeedSolutions9)[index]);
+    auto grade = [&](const std::string& p) {
+        return CountSolutions(p, blockSize) != 1 ? 7
+                                                 : creator.GradePuzzle(p, GradingMode::OneTrial);
+    };
+    for (;;) {
+        std::string p = seed;
+        for (;;) {
+            const int o = DrawPosition(random, cells);
+            const char c = p[o - 1];
+            if (c == '0') continue;
+            p[o - 1] = '0';
+            if (grade(p) != 0) {
+                p[o - 1] = c;
+                break;
+            }
+        }
+        std::vector<int> clues;
+        for (int i = 1; i <= cells; ++i)
+            if (p[i - 1] != '0') clues.push_back(i);
+        int k = static_cast<int>(clues.size()) - 1;
+        for (int draw = 0; draw < k; ++draw) {
+            const int a = DrawPosition(random, k), b = DrawPosition(random, k);
+            std::swap(clues[a], clues[b]);
+        }
+        for (int m = 0; m <= k;) {
+            const char c = p[clues[m] - 1];
+            p[clues[m] - 1] = '0';
+            if (grade(p) != 0 || random.Next() > 0.5) {
+                p[clues[m++] - 1] = c;
+            } else {
+                clues[m] = clues[k--];
+            }
+        }
+        if (level <= 0) return p;
+        for (int t = 0; t <= k;) {
+            const char c = p[clues[t] - 1];
+            p[clues[t] - 1] = '0';
+            const int g = grade(p);
+            if (g == level) return p;
+            if (g > level || random.Next() > 0.5) {
+                p[clues[t++] - 1] = c;
+            } else {
+                clues[t] = clues[k--];
+            }
+        }
+    }
+}
+
+TEST_F(CreatorTest, GeneratorShortcutsMakeTheLiteralPuzzles) {
+    for (int blockSize : {3, 4}) {
+        UseBlockSize(blockSize);
+        for (int level = 0; level < kLevelCount; ++level)
+            for (uint64_t seed = 1; seed <= (blockSize == 3 ? 4u : 1u); ++seed) {
+                SeededRandom fast(seed), literal(seed);
+                Creator generator{model, seam, fast}, twin{model, seam, literal};
+                EXPECT_EQ(generator.GeneratePuzzle(level), GenerateLiterally(twin, literal, level))
+                    << blockSize << " " << level << " " << seed;
+                EXPECT_EQ(generator.GradingCount, twin.GradingCount);
+                EXPECT_EQ(fast.Next(), literal.Next()) << "the same numbers drawn";
+            }
     }
 }
 

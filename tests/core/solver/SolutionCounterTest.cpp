@@ -1,6 +1,7 @@
 // The exact counter the generator trusts for uniqueness.
 #include <gtest/gtest.h>
 
+#include "creator/Random.h"
 #include "creator/SeedSolutions.h"
 #include "solver/SolutionCounter.h"
 
@@ -63,6 +64,66 @@ TEST(SolutionCounter, CountsUpToTheLimit) {
     for (const auto& c : cases)
         EXPECT_EQ(CountSolutions(c.grid, c.blockSize), c.expected) << c.name;
     EXPECT_EQ(CountSolutions(std::string(81, '0'), 3, 5), 5);
+}
+
+// The generator's question after each removal from a puzzle whose one solution is the seed:
+// on every step of random removals, on both block sizes, the answer agrees with the full count,
+// and "filled by naked singles" with a plain fill that places lone candidates until stuck.
+bool FillsWithLoneCandidates(std::string grid, int blockSize) {
+    const int n = blockSize * blockSize;
+    const std::string symbols = std::string("123456789ABCDEFG").substr(0, n);
+    for (bool placed = true; placed;) {
+        placed = false;
+        for (int cell = 0; cell < n * n; ++cell) {
+            if (grid[cell] != '0') continue;
+            const int r = cell / n, c = cell % n;
+            const int br = r / blockSize * blockSize, bc = c / blockSize * blockSize;
+            std::string left;
+            for (char s : symbols) {
+                bool seen = false;
+                for (int k = 0; k < n && !seen; ++k)
+                    seen = grid[r * n + k] == s || grid[k * n + c] == s ||
+                           grid[(br + k / blockSize) * n + bc + k % blockSize] == s;
+                if (!seen) left += s;
+            }
+            if (left.size() == 1) {
+                grid[cell] = left[0];
+                placed = true;
+            }
+        }
+    }
+    return grid.find('0') == std::string::npos;
+}
+
+TEST(SolutionCounter, RemovalChecksAgreeWithTheFullCount) {
+    SeededRandom random(5);
+    for (int blockSize : {3, 4}) {
+        const auto& seeds = blockSize == 3 ? kSeedSolutions9 : kSeedSolutions16;
+        for (int s = 0; s < 3; ++s) {
+            const std::string solution(seeds[s]);
+            std::string puzzle = solution;
+            int seen[4] = {};
+            for (int step = 0; step < 200; ++step) {
+                const int cell = DrawPosition(random, static_cast<int>(puzzle.size())) - 1;
+                if (puzzle[cell] == '0') continue;
+                puzzle[cell] = '0';
+                const RemovalCheck check = CheckRemoval(puzzle, blockSize, cell, solution[cell]);
+                ++seen[static_cast<int>(check)];
+                const bool several = CountSolutions(puzzle, blockSize) != 1;
+                ASSERT_EQ(check == RemovalCheck::SeveralSolutions, several) << puzzle;
+                ASSERT_EQ(check == RemovalCheck::FilledByNakedSingles,
+                          FillsWithLoneCandidates(puzzle, blockSize))
+                    << puzzle;
+                if (several) puzzle[cell] = solution[cell]; // as the generator puts it back
+            }
+            EXPECT_GT(seen[static_cast<int>(RemovalCheck::FilledByNakedSingles)], 10);
+            EXPECT_GT(seen[static_cast<int>(RemovalCheck::Unique)], 0);
+            EXPECT_GT(seen[static_cast<int>(RemovalCheck::SeveralSolutions)], 0);
+        }
+    }
+    const std::string full(kSeedSolutions9[0]);
+    EXPECT_EQ(CheckRemoval(full, 3, 0, full[0]), RemovalCheck::NoSolution) << "a given";
+    EXPECT_EQ(CheckRemoval(full, 2, 0, full[0]), RemovalCheck::NoSolution);
 }
 
 } // namespace
