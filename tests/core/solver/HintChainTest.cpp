@@ -9,6 +9,7 @@
 #include "ChainReplay.h"
 #include "creator/SeedSolutions.h"
 #include "host/HeadlessSeam.h"
+#include "solver/SolutionCounter.h"
 #include "solver/StepSentence.h"
 #include "SolverTestSupport.h"
 
@@ -44,8 +45,8 @@ public:
     Sudoku s;
 };
 
-// The solution by plain backtracking on row, column and block masks, fewest candidates
-// first ("" when there is none).
+// The solution of a 9x9 puzzle by plain backtracking on row, column and block masks, fewest
+// candidates first ("" when there is none).
 class Backtracker {
 public:
     explicit Backtracker(const std::string& puzzle)
@@ -105,14 +106,20 @@ std::vector<std::string> SetPuzzles() {
     return puzzles;
 }
 
-// 16x16 boards from the seed solutions, with about every other cell emptied.
-std::vector<std::string> Boards16() {
-    std::vector<std::string> boards;
+// 16x16 puzzles with one solution from the seed solutions: up to 150 cells are emptied in a
+// fixed scattered order, each only when the solution stays the only one.
+std::vector<Board> Boards16() {
+    std::vector<Board> boards;
     for (int k = 0; k < 3; ++k) {
-        std::string board(sv::kSeedSolutions16[k]);
-        for (size_t i = 0; i < board.size(); ++i)
-            if ((i * 7 + static_cast<size_t>(k) * 3 + i / 16) % 2 != 0) board[i] = '0';
-        boards.push_back(board);
+        const std::string solution(sv::kSeedSolutions16[k]);
+        std::string board = solution;
+        for (int step = 0; step < 150; ++step) {
+            const size_t i = static_cast<size_t>((step * 97 + k * 31) % 256);
+            const char kept = board[i];
+            board[i] = '0';
+            if (sv::CountSolutions(board, 4) != 1) board[i] = kept;
+        }
+        boards.push_back({board, solution});
     }
     return boards;
 }
@@ -121,10 +128,9 @@ TEST(HintChainProperty, EveryChainOnTheWayThroughTheSetsReplays) {
     ChainWalk walk;
     std::map<Technique, int> seen;
     int shortened = 0, hints = 0;
-    std::vector<std::string> puzzles = SetPuzzles();
-    for (const std::string& b : Boards16()) puzzles.push_back(b);
-    for (const std::string& puzzle : puzzles) {
-        const std::string solution = SolutionOf(puzzle);
+    std::vector<Board> puzzles = Boards16();
+    for (const std::string& p : SetPuzzles()) puzzles.push_back({p, SolutionOf(p)});
+    for (const auto& [puzzle, solution] : puzzles) {
         ASSERT_TRUE(svtest::IsValidSolutionOf(solution, puzzle)) << puzzle;
         hints += walk.Walk(
             puzzle, [&](const std::string& board, const std::string& hint, const HintChain& chain) {
@@ -267,7 +273,7 @@ TEST(HintChainSearch, GivesTheSameHintAsThePlainSearch) {
     std::vector<std::string> boards = SetPuzzles();
     boards.push_back(std::string(81, '0'));                // nothing to find
     boards.push_back(std::string(sv::kSeedSolutions9[0])); // full
-    for (const std::string& b : Boards16()) boards.push_back(b);
+    for (const Board& b : Boards16()) boards.push_back(b.cells);
     for (const std::string& board : boards) {
         sv::HeadlessSeam plainSeam, chainSeam;
         Sudoku plain(&plainSeam), explained(&chainSeam);
