@@ -187,9 +187,9 @@ void Apply(const Houses& houses, const ChainStep& step, Grid& grid, std::vector<
 } // namespace
 
 std::vector<ChainStep>
-StepsTheLastDependsOn(const Sudoku& geometry,
-                      const std::array<Sudoku::Mask, Sudoku::kMaxCells + 1>& base,
-                      const std::vector<RecordedStep>& steps) {
+StepsTheHintRestsOn(const Sudoku& geometry,
+                    const std::array<Sudoku::Mask, Sudoku::kMaxCells + 1>& base,
+                    const std::vector<RecordedStep>& steps) {
     const Houses houses(geometry);
     const int n = houses.Size();
     Grid grid = base;

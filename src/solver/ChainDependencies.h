@@ -13,8 +13,8 @@
 namespace sv {
 
 std::vector<ChainStep>
-StepsTheLastDependsOn(const Sudoku& geometry,
-                      const std::array<Sudoku::Mask, Sudoku::kMaxCells + 1>& base,
-                      const std::vector<RecordedStep>& steps);
+StepsTheHintRestsOn(const Sudoku& geometry,
+                    const std::array<Sudoku::Mask, Sudoku::kMaxCells + 1>& base,
+                    const std::vector<RecordedStep>& steps);
 
 } // namespace sv

@@ -218,7 +218,7 @@ HintChain ChainRecorder::Chain() const {
     HintChain chain;
     if (!done_) return chain; // no hint: nothing to explain
     chain.stepsSearched = static_cast<int>(steps_.size());
-    chain.steps = StepsTheLastDependsOn(sudoku_, base_, steps_);
+    chain.steps = StepsTheHintRestsOn(sudoku_, base_, steps_);
     return chain;
 }
 

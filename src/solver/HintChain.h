@@ -50,7 +50,7 @@ struct ChainStep {
     // confined by an intersection, the hidden subset, the pair (NakedPairs and Squares), or,
     // for TrialForcing, the branches (the trial cell's candidates, one trial each).
     std::string symbols;
-    std::vector<CellSymbol> removes; // in the order the solver removed them
+    std::vector<CellSymbol> removes; // the candidates it removed
     CellSymbol places;               // cell 0: the step places nothing
     friend bool operator==(const ChainStep&, const ChainStep&) = default;
 };
