@@ -14,18 +14,17 @@ for ((r = 0; r < rounds; r++)); do
         "$bin" --benchmark_min_time=0.3 --benchmark_format=json >"$out/$which.$r.json"
     done
 done
-python3 - "$out" "$rounds" <<'PY'
-import json, statistics, sys
-out, rounds = sys.argv[1], int(sys.argv[2])
-times = {}
-for which in ("base", "new"):
-    for r in range(rounds):
-        for b in json.load(open(f"{out}/{which}.{r}.json"))["benchmarks"]:
-            times.setdefault(b["name"], {"base": [], "new": []})[which].append(b["cpu_time"])
-ratios = []
-for name, t in times.items():
-    base, new = statistics.median(t["base"]), statistics.median(t["new"])
-    ratios.append(new / base)
-    print(f"{name:60s} {base:10.2f} {new:10.2f} {new / base:7.3f}")
-print(f"median ratio (new / base): {statistics.median(ratios):.3f}")
-PY
+# Google Benchmark's JSON has one key per line: collect "name" and "cpu_time" pairs.
+for which in base new; do
+    cat "$out/$which".*.json | awk -v which="$which" '
+        /"name":/ { name = $2; gsub(/[",]/, "", name) }
+        /"cpu_time":/ { t = $2; gsub(/,/, "", t); print name, which, t }'
+done | sort -k1,1 -k2,2 -k3,3g >"$out/times"
+# Median of a sorted column of numbers on standard input.
+median() { awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+for name in $(cut -d' ' -f1 "$out/times" | uniq); do
+    b=$(awk -v n="$name" '$1 == n && $2 == "base" { print $3 }' "$out/times" | median)
+    n=$(awk -v n="$name" '$1 == n && $2 == "new" { print $3 }' "$out/times" | median)
+    printf '%-60s %10.2f %10.2f %7.3f\n' "$name" "$b" "$n" "$(awk -v b="$b" -v n="$n" 'BEGIN { print n / b }')"
+done | tee "$out/ratios"
+printf 'median ratio (new / base): %.3f\n' "$(awk '{ print $4 }' "$out/ratios" | sort -g | median)"
