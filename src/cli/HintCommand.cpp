@@ -1,4 +1,5 @@
-// sv-cli hint: asks the solver for one hint on every board line, answering its question Yes.
+// sv-cli hint: asks the solver for one hint on every board line, answering its question Yes;
+// with --explain also the steps that lead to it.
 #include <ostream>
 
 #include "cli/Command.h"
@@ -6,12 +7,55 @@
 #include "cli/Options.h"
 #include "cli/PuzzleInput.h"
 #include "host/HeadlessSeam.h"
+#include "solver/StepSentence.h"
 #include "solver/Sudoku.h"
 
 namespace sv::cli {
 
+namespace {
+
+const char* HouseKindName(HouseKind kind) {
+    return kind == HouseKind::Row ? "row" : kind == HouseKind::Column ? "column" : "block";
+}
+
+std::string CellSymbolJson(const CellSymbol& c) {
+    return "[" + std::to_string(c.cell) + ", " + JsonString(std::string(1, c.symbol)) + "]";
+}
+
+// One step as JSON: cells numbered as the hint's cell, houses from 1 like its row and column.
+std::string StepJson(const ChainStep& step) {
+    const auto list = [](const auto& items, const auto& write) {
+        std::string out = "[";
+        for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + write(items[i]);
+        return out + "]";
+    };
+    JsonObject json;
+    json.Add("technique", static_cast<long long>(step.technique))
+        .Add("name", TechniqueName(step.technique))
+        .AddRaw("houses", list(step.houses,
+                               [](const House& h) {
+                                   return "{" + JsonString(HouseKindName(h.kind)) + ": " +
+                                          std::to_string(h.index + 1) + "}";
+                               }))
+        .AddRaw("pattern", list(step.pattern, [](int cell) { return std::to_string(cell); }))
+        .AddRaw("removes", list(step.removes, CellSymbolJson));
+    if (step.places.cell != 0)
+        json.AddRaw("places", CellSymbolJson(step.places));
+    else
+        json.AddNull("places");
+    if (step.technique == Technique::TrialForcing) {
+        std::vector<std::string> branches;
+        for (char c : step.symbols) branches.emplace_back(1, c);
+        json.AddRaw("branches", list(branches, [](const std::string& b) { return JsonString(b); }));
+    }
+    return json.Str();
+}
+
+} // namespace
+
 int RunHint(CommandContext& context) {
-    if (!Options("hint").Read(context)) return 2;
+    bool explain = false;
+    if (!Options("hint").Flag("--explain", explain).Read(context)) return 2;
     Sudoku sudoku;
     std::ostream& out = *context.out;
     const bool allGood = ForEachPuzzle(
@@ -23,7 +67,8 @@ int RunHint(CommandContext& context) {
             seam.boardHasEmptyCell = puzzle.cells.find('0') != std::string::npos;
             sudoku.SetSeam(&seam);
             LoadPuzzle(sudoku, puzzle);
-            const std::string hint = sudoku.GetHint();
+            HintChain chain;
+            const std::string hint = explain ? sudoku.GetHint(chain) : sudoku.GetHint();
             sudoku.SetSeam(nullptr);
 
             JsonObject json;
@@ -42,6 +87,12 @@ int RunHint(CommandContext& context) {
             case HintOutcome::Declined:
                 json.AddNull("noHint");
                 break;
+            }
+            if (explain) {
+                std::string steps = "[";
+                for (size_t i = 0; i < chain.steps.size(); ++i)
+                    steps += (i ? ", " : "") + StepJson(chain.steps[i]);
+                json.AddRaw("steps", steps + "]");
             }
             out << json.Str() << '\n';
         },

@@ -24,11 +24,19 @@ const Command kCommands[] = {
      "    {\"solved\": true|false, \"score\": N, \"trail\": \"...\", \"candidates\": [...]}\n"
      "    with the candidate string of every cell in cell order (length 1: decided).",
      RunSolve},
-    {"hint", "",
+    {"hint", "[--explain]",
      "Ask for one hint on every board line (empty where the line has 0 or .), answering the\n"
      "    question Yes. Prints {\"hint\": \"0237\"|\"\", \"text\": \"...\", \"noHint\":\n"
      "    \"impossible\"|\"full\"|\"conflict\"|null}; \"conflict\": the board already shows the\n"
-     "    deduced symbol in that cell's row, column or block.",
+     "    deduced symbol in that cell's row, column or block. --explain adds \"steps\": the\n"
+     "    steps the hint rests on, in order, from the candidates the board allows, each\n"
+     "    {\"technique\": 1-8, \"name\": \"...\", \"houses\": [{\"row\"|\"column\"|\"block\": "
+     "N}],\n"
+     "    \"pattern\": [cells], \"removes\": [[cell, \"symbol\"], ...], \"places\": [cell,\n"
+     "    \"symbol\"]|null} (+ \"branches\": [\"symbol\", ...] for technique 8, one trial\n"
+     "    each of its pattern's cell). Cells are numbered 1 to 81/256 row by row, houses\n"
+     "    from 1 (blocks row by row); a placement also removes its symbol from the other cells\n"
+     "    of its row, column and block. The last step places the hint's symbol.",
      RunHint},
     {"grade", "[--mode 0|1|2]",
      "Grade every puzzle line (mode 0 by default). Prints {\"level\": L, \"effort\": A, "

@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 106;
+inline constexpr int kUiTextCount = 123;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -103,7 +103,25 @@ enum class Text : int {
     NoBrowser = 102,
     BookNotKept = 103,     // then the book's path, " : ", why, "."
     NotARegularFile = 104, // why a file was refused
-    FileTooLarge = 105,    // why a file was refused; "%1" stands for its limit in Mio
+    FileTooLarge = 105,    // why a file was refused; "%1" stands for its limit in Mio    // The
+                           // solver's techniques and the words of a hint's explained steps.
+    NakedSingle = 106,
+    HiddenSingle = 107,
+    LineToBlock = 108,
+    BlockToLine = 109,
+    HiddenSubset = 110,
+    Rectangle = 111,
+    NakedPair = 112,
+    TrialForcing = 113,
+    HiddenPair = 114,
+    HiddenTriple = 115,
+    HiddenQuad = 116,
+    In = 117,
+    And = 118,
+    TheRow = 119,
+    TheColumn = 120,
+    TheBlock = 121,
+    CannotBe = 122,
 };
 
 inline const std::string& UiString(Text id) {

@@ -1,6 +1,7 @@
 // Technique 5: n symbols (2 to 4) that share exactly the same n cells of a unit own those cells.
 #include <bit>
 
+#include "solver/ChainRecorder.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 
@@ -85,6 +86,8 @@ void Sudoku::HiddenSubsetsInUnit(const int16_t* cells, bool& result) {
                 if (cand_[cells[std::countr_zero(static_cast<unsigned>(h))]] != subset)
                     applied = false;
             if (applied) continue;
+            if (chainRecorder_) [[unlikely]]
+                chainRecorder_->OnHiddenSubset(cells, home, subset);
             RecordStep(Technique::HiddenSubsets, Tag::None, 1, 0);
             result = true;
             for (uint16_t h = home; h; h &= static_cast<uint16_t>(h - 1))

@@ -2,6 +2,7 @@
 // of the block (3) or of the line (4).
 #include <bit>
 
+#include "solver/ChainRecorder.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 
@@ -50,6 +51,10 @@ bool Sudoku::ReduceLinesToBlocks() {
                     if ((rows ? RowOf(c) : ColumnOf(c)) == i || !(cand_[c] & d)) continue;
                     NoteStep();
                     if (!announced) {
+                        if (chainRecorder_) [[unlikely]]
+                            chainRecorder_->OnIntersection(
+                                Technique::LinesToBlocks,
+                                {rows ? HouseKind::Row : HouseKind::Column, i}, block, d);
                         RecordStep(Technique::LinesToBlocks, tag, blockCells[0], 0);
                         result = true;
                         announced = true;
@@ -59,6 +64,8 @@ bool Sudoku::ReduceLinesToBlocks() {
                         RecordStep(Technique::LinesToBlocks, Tag::None, c, 0);
                         if (hintFound_) return true;
                         PlaceValue(c);
+                        if (chainRecorder_) [[unlikely]]
+                            chainRecorder_->Resume();
                     }
                 }
             }
@@ -111,6 +118,10 @@ bool Sudoku::BlockToLine(int i, bool rows, const Mask* record, bool& result) {
             if (!mask::HasSeveral(cand_[cell]) || !(cand_[cell] & symbol)) continue;
             NoteStep();
             if (!announced) {
+                if (chainRecorder_) [[unlikely]]
+                    chainRecorder_->OnIntersection(
+                        Technique::BlocksToLines, {rows ? HouseKind::Row : HouseKind::Column, line},
+                        i, symbol);
                 RecordStep(Technique::BlocksToLines, tag, unitCells_[1][i][0], 0);
                 result = true;
                 announced = true;
@@ -120,6 +131,8 @@ bool Sudoku::BlockToLine(int i, bool rows, const Mask* record, bool& result) {
             if (mask::IsSingle(cand_[cell])) {
                 if (hintFound_) return true;
                 PlaceValue(cell);
+                if (chainRecorder_) [[unlikely]]
+                    chainRecorder_->Resume();
             }
         }
     }

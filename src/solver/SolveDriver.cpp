@@ -4,6 +4,7 @@
 
 #include "host/WindowSeam.h"
 #include "language/UiText.h"
+#include "solver/ChainRecorder.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 
@@ -139,6 +140,17 @@ std::string Sudoku::GetHint() {
     AllowGuessing = allowGuessing;
     hintMode_ = false;
     hintFound_ = false;
+    return result;
+}
+
+std::string Sudoku::GetHint(HintChain& chain) {
+    ChainRecorder recorder(*this);
+    chainRecorder_ = &recorder;
+    std::string result = GetHint();
+    chainRecorder_ = nullptr;
+    const bool offered =
+        hintOutcome_ == HintOutcome::Placed || hintOutcome_ == HintOutcome::Declined;
+    chain = offered ? recorder.Chain() : HintChain{};
     return result;
 }
 

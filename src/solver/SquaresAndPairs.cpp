@@ -1,5 +1,6 @@
 // Techniques 6 and 7, both built on cells with exactly two candidates.
 
+#include "solver/ChainRecorder.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 
@@ -33,6 +34,8 @@ bool Sudoku::ResolveSquares() {
                 for (int l = 1; l <= b - ((i + 1) % b); ++l) {
                     const int c = a + l * n, d = c + k;
                     if (cand_[c] == cand_[a] && cand_[d] == cand_[a]) {
+                        if (chainRecorder_) [[unlikely]]
+                            chainRecorder_->OnSquare(a, a + k, c, d);
                         result = true;
                         if (ResolveSquare(a)) return true;
                     }
@@ -51,6 +54,8 @@ bool Sudoku::ResolveSquares() {
                 for (int m = 1; m <= b - (q % b); ++m) {
                     const int corner = a + m;
                     if (cand_[corner] == cand_[a] && cand_[corner + l * n] == cand_[a]) {
+                        if (chainRecorder_) [[unlikely]]
+                            chainRecorder_->OnSquare(a, corner, a + l * n, corner + l * n);
                         result = true;
                         if (ResolveSquare(a)) return true;
                     }
@@ -91,6 +96,8 @@ bool Sudoku::NakedPairsInUnit(const int16_t* cells, Tag tag, bool& result) {
                     if (!(cand_[c] & f)) continue;
                     NoteStep();
                     if (!announced) {
+                        if (chainRecorder_) [[unlikely]]
+                            chainRecorder_->OnNakedPair(cells, d, e);
                         RecordStep(Technique::NakedPairs, tag, 0, 0);
                         announced = true;
                     }
@@ -100,6 +107,8 @@ bool Sudoku::NakedPairsInUnit(const int16_t* cells, Tag tag, bool& result) {
                     if (mask::IsSingle(cand_[c])) {
                         if (hintFound_) return true;
                         PlaceValue(c);
+                        if (chainRecorder_) [[unlikely]]
+                            chainRecorder_->Resume();
                     }
                 }
             }

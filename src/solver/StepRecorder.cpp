@@ -1,10 +1,18 @@
 // Every deduction step passes through RecordStep: its points go to the score, and in hint mode
 // the first qualifying step about an empty board cell becomes the hint.
 #include "language/UiText.h"
+#include "solver/ChainRecorder.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 
 namespace sv {
+
+void Sudoku::HintModeStep(Technique kind, Tag tag, int cell, Mask symbol) {
+    const bool foundBefore = hintFound_;
+    CaptureIfQualifies(kind, tag, cell, symbol);
+    if (chainRecorder_)
+        chainRecorder_->OnRecord(kind, tag, cell, symbol, hintFound_ && !foundBefore);
+}
 
 // Hint mode only: the first qualifying step about a cell that is empty on the board.
 void Sudoku::CaptureIfQualifies(Technique kind, Tag tag, int cell, Mask symbol) {

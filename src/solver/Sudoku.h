@@ -11,10 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "solver/HintChain.h"
 #include "solver/Technique.h"
 
 namespace sv {
 
+class ChainRecorder;
 class WindowSeam;
 
 // How the last GetHint ended.
@@ -67,6 +69,9 @@ public:
     // symbol its row, column or block already holds (the board has a wrong entry the solver
     // reasoned from) is never offered: the player is told the board holds a mistake instead.
     std::string GetHint();
+    // The same search, also writing into `chain` the steps that lead to the hint (no steps when
+    // no hint is offered). Only this call records them; GetHint() pays nothing for it.
+    std::string GetHint(HintChain& chain);
     HintOutcome LastHintOutcome() const { return hintOutcome_; }
 
     // The cell's possible symbols in SymbolSet order (length 1: decided).
@@ -98,6 +103,7 @@ public:
 
 private:
     friend struct SudokuTestAccess; // tests reach the placement engine directly
+    friend class ChainRecorder;     // reads the grid while a hint's steps are recorded
 
     // The unit tag of a step; see RecordStep.
     enum class Tag : uint8_t { None, Row, Column, Block };
@@ -120,8 +126,9 @@ private:
     // Records one step: its points go to the score; in hint mode it may capture the hint.
     void RecordStep(Technique kind, Tag tag, int cell, Mask symbol) {
         solveScore_ += kStepPoints[static_cast<int>(kind)][tag == Tag::None ? 0 : 1];
-        if (hintMode_ && !hintCaptureSuspended_) CaptureIfQualifies(kind, tag, cell, symbol);
+        if (hintMode_ && !hintCaptureSuspended_) HintModeStep(kind, tag, cell, symbol);
     }
+    void HintModeStep(Technique kind, Tag tag, int cell, Mask symbol);
     void CaptureIfQualifies(Technique kind, Tag tag, int cell, Mask symbol);
     void CaptureHint(int cell, Mask symbol, bool english, Technique kind);
     void PushSingle(int cell) { pending_[++pending_[0]] = static_cast<int16_t>(cell); }
@@ -196,6 +203,9 @@ private:
     // By character: its one-symbol mask, so the givens are looked up without a string search.
     // Kept last: it is read rarely, and the hot per-cell arrays keep their places.
     std::array<Mask, 256> symbolMaskOf_{};
+    // Only while GetHint(HintChain&) runs: every technique tells it about its steps. Techniques
+    // test it where they find something, never in their scanning loops.
+    ChainRecorder* chainRecorder_ = nullptr;
 };
 
 } // namespace sv

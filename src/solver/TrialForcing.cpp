@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "solver/ChainRecorder.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 
@@ -158,6 +159,9 @@ bool Sudoku::TryForcingCell() {
         hintCaptureSuspended_ = false;
         currentMethod_ = Technique::TrialForcing;
         NoteStep();
+        // The cell just tried is the one before m.
+        if (chainRecorder_) [[unlikely]]
+            chainRecorder_->OnForcing(m - 1, forcedCell, forced);
         RecordStep(Technique::TrialForcing, Tag::None, forcedCell, forced);
         if (!hintFound_) {
             cand_[forcedCell] = forced;

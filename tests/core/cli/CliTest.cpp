@@ -83,6 +83,35 @@ TEST(CliHint, ReportsHintImpossibleFullAndConflict) {
     EXPECT_EQ(run.lines[2], "{\"hint\": \"\", \"text\": \"\", \"noHint\": \"full\"}");
 }
 
+// --explain adds the chain behind the hint: cells numbered like the hint's, houses from 1, the
+// trial's branches for a forced cell, and no steps where there is no hint.
+TEST(CliHint, ExplainAddsTheSteps) {
+    const std::string lineToBlock =
+        "100923000524017039090004271050348162030192000412765090260409010001236945040071026";
+    const std::string forcing =
+        "487312090003600271126090384735000162010200800000001009001076923300120450000053018";
+    const CommandRun run =
+        RunCommand(sv::cli::RunHint, {"--explain"},
+                   lineToBlock + "\n" + forcing + "\n" + std::string(81, '0') + "\n");
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(
+        run.lines[0],
+        "{\"hint\": \"0445\", \"text\": \"Ligne 5 Colonne 8 devrait être 5\", \"noHint\": null, "
+        "\"steps\": [{\"technique\": 3, \"name\": \"Réduction ligne-bloc\", \"houses\": "
+        "[{\"row\": 6}, {\"block\": 6}], \"pattern\": [52, 54], \"removes\": [[43, \"8\"], "
+        "[44, \"8\"]], \"places\": null}, {\"technique\": 1, \"name\": \"Singleton nu\", "
+        "\"houses\": [], \"pattern\": [44], \"removes\": [], \"places\": [44, \"5\"]}]}");
+    EXPECT_EQ(
+        run.lines[1],
+        "{\"hint\": \"0394\", \"text\": \"By making certain assumptions in a field it seems "
+        "that row 5 column 3 could only be 4\", \"noHint\": null, \"steps\": [{\"technique\": 8, "
+        "\"name\": \"Forçage par essais\", \"houses\": [], \"pattern\": [10], \"removes\": [], "
+        "\"places\": [39, \"4\"], \"branches\": [\"5\", \"9\"]}]}");
+    EXPECT_EQ(run.lines[2],
+              "{\"hint\": \"\", \"text\": \"\", \"noHint\": \"impossible\", \"steps\": []}");
+}
+
 struct LineCase {
     const char* name;
     std::string line;

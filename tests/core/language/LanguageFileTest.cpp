@@ -83,7 +83,7 @@ TEST_F(LanguageFileTest, BadFilesEndStartUpWithNumberAndDescription) {
         {"x1#:#Aide\r\n", LanguageError::KeyNotANumber},
         {"#:#Aide\r\n", LanguageError::KeyNotANumber},
         {"0#:#Aide\r\n", LanguageError::IndexOutOfRange},
-        {"107#:#Aide\r\n", LanguageError::IndexOutOfRange},
+        {"124#:#Aide\r\n", LanguageError::IndexOutOfRange}, // one past the last entry
         {"99999999999999999999#:#Aide\r\n", LanguageError::IndexOutOfRange},
     };
     for (const auto& c : cases) {
