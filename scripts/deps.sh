@@ -4,7 +4,8 @@
 # `deps.sh package` what scripts/package.sh needs to build the Debian package; `deps.sh art` the
 # drawing tools of scripts/make-art.sh.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
+# libexpat1-dev: the core reads XML puzzle collections with expat (no Qt in the core).
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libexpat1-dev libgtest-dev
           libbenchmark-dev qqwing xvfb xauth qt6-translations-l10n poppler-utils xdotool
           desktop-file-utils appstream trayer x11-utils)
 for group in "$@"; do

@@ -108,6 +108,9 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     "",                                                                    // 99
     "",                                                                    // 100
     "Créer de nouveaux puzzles si nécessaire",                             // 101
+    "Cette grille n'a pas de solution",                                    // 102
+    "Cette grille a plusieurs solutions",                                  // 103
+    "Deux symboles égaux dans une même ligne, colonne ou bloc",            // 104
 };
 
 void SetDefaultUiTexts() {

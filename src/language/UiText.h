@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 102;
+inline constexpr int kUiTextCount = 105;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -100,6 +100,9 @@ enum class Text : int {
     AuthorSite = 92,
     // Entries past the design's own list, each added after the last.
     AutoCreate = 101,
+    NoSolution = 102,
+    SeveralSolutions = 103,
+    ClashingGivens = 104,
 };
 
 inline const std::string& UiString(Text id) {

@@ -41,6 +41,7 @@ TEST_F(LanguageFileTest, LineRules) {
         {"5#:#   \r\n", 4, "Utiliser le bouton droit de la souris pour apercevoir les solutions"},
         {"\r\n   \r\n42#:#Trop dur\r\n42#:#Bien trop dur\r\n", 41, "Bien trop dur"},
         {"102#:#Dernier\n", 101, "Dernier"},
+        {"105#:#Entrée ajoutée\n", 104, "Entrée ajoutée"},
         {"41#:#Try again with the option", 40, "Try again with the option"},
         {"9#:#Rien\r10#:#Aussi rien\r", 9, "Aussi rien"}, // a lone CR ends a line too
     };
@@ -82,7 +83,7 @@ TEST_F(LanguageFileTest, BadFilesEndStartUpWithNumberAndDescription) {
         {"x1#:#Aide\r\n", LanguageError::KeyNotANumber},
         {"#:#Aide\r\n", LanguageError::KeyNotANumber},
         {"0#:#Aide\r\n", LanguageError::IndexOutOfRange},
-        {"103#:#Aide\r\n", LanguageError::IndexOutOfRange},
+        {"106#:#Aide\r\n", LanguageError::IndexOutOfRange},
         {"99999999999999999999#:#Aide\r\n", LanguageError::IndexOutOfRange},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "puzzlefile/PuzzleFile.h"
+#include "PuzzleTexts.h"
 #include "support/TempDir.h"
 
 namespace sv {
@@ -15,30 +16,12 @@ using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
 
-const std::string kGrid9 =
-    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
-// The same grid with "." for the empty cells, as puzzle collections write it.
-std::string Dotted(std::string grid) {
-    for (char& c : grid)
-        if (c == '0') c = '.';
-    return grid;
-}
-// The grid's rows, one per line, `separator` between the cells.
-std::string Rows(const std::string& grid, int size, const std::string& separator) {
-    std::string out;
-    for (int r = 0; r < size; ++r) {
-        for (int c = 0; c < size; ++c) {
-            if (c > 0) out += separator;
-            out += grid[r * size + c];
-        }
-        out += "\n";
-    }
-    return out;
-}
-std::string Grid16() {
-    std::string g;
-    for (int i = 0; i < 256; ++i) g += (i % 3 == 0) ? '0' : "123456789ABCDEFG"[i % 16];
-    return g;
+using test::Grid16;
+using test::kGrid9;
+using test::Rows;
+
+std::string Dotted(const std::string& grid) {
+    return test::Marked(grid, '.');
 }
 
 TEST(PuzzleFileName, SuffixAppendedUnlessTheNameHoldsIt) {
@@ -134,11 +117,12 @@ TEST(ParsePuzzleFile, RefusesWhatIsNoBoardOfThisSize) {
         {"text, one line with a letter", withX, false, 3, E::NotASymbol},
         {"text, a row of eight cells", shortRow, false, 3, E::NotATextGrid},
         {"text, ten rows", Rows(kGrid9, 9, " ") + "123456789\n", false, 3, E::NotATextGrid},
-        {"text, 9x9 on a 16x16 board", kGrid9, false, 4, E::NotATextGrid},
-        {"text, UTF-16",
+        {"text, 9x9 on a 16x16 board", kGrid9, false, 4, E::OtherGridSize},
+        {"text, 16x16 on a 9x9 board", Rows(Grid16(), 16, ""), false, 3, E::OtherGridSize},
+        {"text, UTF-16 is read as XML only",
          std::string("\xFF\xFE") + "0\0"
                                    "0\0",
-         false, 3, E::NotATextGrid},
+         false, 3, E::NotXml},
     };
     for (const BadCase& c : cases) {
         const PuzzleFileRead read = ParsePuzzleFile(c.bytes, c.suf, c.blockSize);
@@ -184,15 +168,14 @@ TEST_F(PuzzleFileOnDisk, WhatCannotBeReadIsRefusedWithoutWaiting) {
         EXPECT_EQ(ReadPuzzleFile(path, 3).error, PuzzleFileError::CannotRead) << path;
 }
 
-TEST_F(PuzzleFileOnDisk, OnlyTheBeginningOfAHugeFileIsRead) {
-    // A collection bigger than the limit still gives its first puzzle...
-    std::string collection;
-    while (collection.size() <= kPuzzleFileReadLimit) collection += Dotted(kGrid9) + "\n";
-    WriteFile(dir.File("collection.txt"), collection);
-    EXPECT_EQ(ReadPuzzleFile(dir.File("collection.txt"), 3).grid, kGrid9);
-    // ...and a line cut by the limit is not read as if it ended there.
-    WriteFile(dir.File("long.suf"), kGrid9 + "\r\n" + std::string(kPuzzleFileReadLimit, 'x'));
-    EXPECT_EQ(ReadPuzzleFile(dir.File("long.suf"), 3).error, PuzzleFileError::NoLevelLine);
+TEST_F(PuzzleFileOnDisk, AFileOverTheLimitIsRefusedUnread) {
+    // Only its size is looked at: a sparse file costs nothing to make.
+    const std::string path = dir.File("huge.txt");
+    WriteFile(path, Dotted(kGrid9) + "\n");
+    std::filesystem::resize_file(path, kPuzzleFileReadLimit + 1);
+    EXPECT_EQ(ReadPuzzleFile(path, 3).error, PuzzleFileError::CannotRead);
+    std::filesystem::resize_file(path, kPuzzleFileReadLimit);
+    EXPECT_NE(ReadPuzzleFile(path, 3).error, PuzzleFileError::CannotRead);
 }
 
 TEST_F(PuzzleFileOnDisk, SavesReplaceWholeFilesOrSayWhyNot) {
