@@ -24,7 +24,7 @@ int RunConvert(CommandContext& context) {
     const PuzzleSaveFormat format = *PuzzleSaveFormatNamed(formatName);
     std::vector<Puzzle> puzzles;
     for (const std::string& file : files) {
-        PuzzleCollection read = ReadPuzzles(file);
+        PuzzleCollection read = ReadPuzzles(file, PuzzleChecks::Skip);
         if (!read.ok()) {
             *context.err << "sv-cli convert: " << Printable(file) << ": " << UiString(Text::BadFile)
                          << "\n";

@@ -50,7 +50,10 @@ struct PuzzleCollection {
 PuzzleCollection ParsePuzzles(std::string_view bytes, bool sufFormat);
 
 // Reads the regular file at `path` (its name tells a ".suf" file, as for ParsePuzzles), at most
-// kPuzzleFileReadLimit bytes, and checks every puzzle (CheckPuzzle).
-PuzzleCollection ReadPuzzles(const std::string& path);
+// kPuzzleFileReadLimit bytes, and checks every puzzle (CheckPuzzle) unless told not to: a
+// conversion has no use for the verdicts, which cost far more than the reading on a large
+// collection of hard puzzles.
+enum class PuzzleChecks { Run, Skip };
+PuzzleCollection ReadPuzzles(const std::string& path, PuzzleChecks checks = PuzzleChecks::Run);
 
 } // namespace sv

@@ -105,10 +105,11 @@ PuzzleCollection ParsePuzzles(std::string_view bytes, bool sufFormat) {
     return sufFormat ? ParseSuf(text) : ParseTextPuzzles(text);
 }
 
-PuzzleCollection ReadPuzzles(const std::string& path) {
+PuzzleCollection ReadPuzzles(const std::string& path, PuzzleChecks checks) {
     const FileRead file = ReadRegularFile(path, kPuzzleFileReadLimit);
     if (!file.ok()) return RefusedCollection(PuzzleFileError::CannotRead, PuzzleLayout::Unknown, 0);
     PuzzleCollection collection = ParsePuzzles(file.content, IsPuzzleFileName(path));
+    if (checks == PuzzleChecks::Skip) return collection;
     for (Puzzle& puzzle : collection.puzzles)
         puzzle.check = CheckPuzzle(puzzle.grid, puzzle.blockSize);
     return collection;
