@@ -4,8 +4,8 @@
 // name. Every argument that is no option names a file in a scratch folder, which also holds a
 // folder, a named pipe, a link loop, a link to the file and an empty file: nothing outside it
 // is read, and nothing is ever written. The exit status must be 0, 1 or 2; `read` must print
-// one line per file, the message of the game for each refused one with its reason on standard
-// error, and only UTF-8 without line ends inside a line.
+// a line per puzzle (a collection gives several), the message of the game for each refused file
+// with its reason on standard error, and only UTF-8 without line ends inside a line.
 #include <filesystem>
 #include <sstream>
 #include <string>

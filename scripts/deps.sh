@@ -15,6 +15,7 @@ needs=(
     "qt6-base-dev|Qt 6 Widgets, PrintSupport, Network and Test: the game and its window tests"
     "qt6-base-dev-tools|moc, Qt's code generator"
     "libgl-dev|OpenGL headers, which Qt's CMake files look for"
+    "libexpat1-dev|expat, the small C parser the core reads XML puzzle collections with (no Qt in the core)"
     "libgtest-dev|GoogleTest, for the core's tests"
     "libbenchmark-dev|Google Benchmark, for the benchmark programs"
     "qqwing|the yardstick of the benchmark scripts"

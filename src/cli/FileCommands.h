@@ -5,5 +5,6 @@
 namespace sv::cli {
 
 int RunRead(CommandContext& context);
+int RunConvert(CommandContext& context);
 
 } // namespace sv::cli

@@ -64,6 +64,22 @@ Options& Options::Text(std::string name, std::string& value) {
     return *this;
 }
 
+Options& Options::Choice(std::string name, std::vector<std::string> words, std::string& value) {
+    std::string expected;
+    for (size_t i = 0; i < words.size(); ++i)
+        expected += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+    options_.push_back(
+        {std::move(name), expected, [words = std::move(words), &value](const std::string& text) {
+             for (const std::string& word : words)
+                 if (text == word) {
+                     value = text;
+                     return true;
+                 }
+             return false;
+         }});
+    return *this;
+}
+
 Options& Options::Required() {
     if (!options_.empty()) options_.back().required = true;
     return *this;

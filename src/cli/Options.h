@@ -31,6 +31,8 @@ public:
     Options& GridSize(int& blockSize);
     // --name TEXT.
     Options& Text(std::string name, std::string& value);
+    // --name WORD, one of `words` exactly.
+    Options& Choice(std::string name, std::vector<std::string> words, std::string& value);
     // The option added last must be given.
     Options& Required();
     // Arguments that are not options (and every argument after "--") go to `values`, in order;

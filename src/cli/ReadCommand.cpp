@@ -1,12 +1,13 @@
 // sv-cli read [--size 9|16] FILE...: reads puzzle files exactly as the game's Charger does and
-// prints what the board would show, so players and scripts can check and convert their files.
+// prints what the board would show, one line per puzzle of a collection, so players and
+// scripts can check and convert their files.
 #include <ostream>
 
 #include "cli/FileCommands.h"
 #include "cli/Json.h"
 #include "cli/Options.h"
 #include "language/UiText.h"
-#include "puzzlefile/PuzzleFile.h"
+#include "puzzlefile/PuzzleCollection.h"
 
 namespace sv::cli {
 
@@ -16,7 +17,10 @@ int RunRead(CommandContext& context) {
     if (!Options("read").GridSize(blockSize).Operands("FILE", files).Read(context)) return 2;
     int status = 0;
     for (const std::string& file : files) {
-        const PuzzleFileRead read = ReadPuzzleFile(file, blockSize);
+        PuzzleCollection read = ReadPuzzles(file);
+        // A good collection of the other size is refused, as the game's board refuses it.
+        if (read.ok() && read.puzzles.front().blockSize != blockSize)
+            read.error = PuzzleFileError::OtherGridSize;
         if (!read.ok()) {
             // The text the player would see in the game's box; the reason goes to standard error.
             *context.out << JsonObject().Add("error", UiString(Text::BadFile)).Str() << '\n';
@@ -25,13 +29,19 @@ int RunRead(CommandContext& context) {
             status = 1;
             continue;
         }
-        JsonObject line;
-        line.Add("grid", read.grid);
-        if (read.levelLine)
-            line.Add("level", *read.levelLine);
-        else
-            line.AddNull("level");
-        *context.out << line.Str() << '\n';
+        for (const Puzzle& puzzle : read.puzzles) {
+            JsonObject line;
+            line.Add("grid", puzzle.grid);
+            if (puzzle.levelLine)
+                line.Add("level", *puzzle.levelLine);
+            else
+                line.AddNull("level");
+            // What the player is told before playing it: clashing givens, no or several
+            // solutions.
+            if (const std::string& problem = CheckMessage(puzzle.check); !problem.empty())
+                line.Add("problem", problem);
+            *context.out << line.Str() << '\n';
+        }
     }
     return status;
 }

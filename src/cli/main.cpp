@@ -60,11 +60,22 @@ const Command kCommands[] = {
      RunLevels},
     {"read", "[--size 9|16] FILE...",
      "Read each puzzle file as the game's Charger does, as a 9x9 board unless --size 16: a\n"
-     "    \".suf\" file, or a text grid (one line of 81/256 characters, or 9/16 lines of 9/16,\n"
-     "    0 or . for an empty cell). Prints per file {\"grid\": \"...\", \"level\": \"...\"|null}\n"
-     "    (null for a text grid), or {\"error\": \"...\"} with the game's message (\"Fichier\n"
-     "    erroné\" with the shipped language file) and exit status 1; standard error says why.",
+     "    \".suf\" file, or any file by its content: lines of 81/256 cells (0 . * _ or - for an\n"
+     "    empty cell, a comment after the grid or on \"#\" lines), 9/16 rows with or without\n"
+     "    blanks, \"|\" and rules between blocks, a \"[Puzzle]\" section, or XML <game "
+     "data=\"...\"/>\n"
+     "    elements. Prints per puzzle (a file of several prints a line for each)\n"
+     "    {\"grid\": \"...\", \"level\": \"...\"|null} (null but for \".suf\"), with \"problem\":\n"
+     "    \"...\" when the givens clash or it has no or several solutions (the game's text); or\n"
+     "    per file {\"error\": \"...\"} with the game's message (\"Fichier erroné\" with the\n"
+     "    shipped language file) and exit status 1; standard error says why.",
      RunRead},
+    {"convert", "--to txt|ss|suf FILE...",
+     "Write every puzzle of the files (read as read does, any size) to standard output: txt\n"
+     "    one line each (. for empty), ss framed rows with | between blocks, suf the game's\n"
+     "    two-line file (one puzzle only; its level line, or an empty one). Nothing is written\n"
+     "    and the exit status is 1 when a file cannot be read.",
+     RunConvert},
 #ifdef SV_WITH_PRINTING
     {"print", kPrintUsage, kPrintHelp, RunPrintProgram},
 #else

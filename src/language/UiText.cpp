@@ -111,25 +111,28 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     "Aucun navigateur ne peut ouvrir cette adresse :",                     // 102
     // 103, too long for the column of numbers:
     "Les nouveaux puzzles ne peuvent pas être conservés dans le livre de puzzles",
-    "ce n'est pas un fichier ordinaire", // 104
-    "il dépasse %1 Mio",                 // 105
-    "Singleton nu",                      // 106
-    "Singleton caché",                   // 107
-    "Réduction ligne-bloc",              // 108
-    "Réduction bloc-ligne",              // 109
-    "Sous-ensemble caché",               // 110
-    "Rectangle",                         // 111
-    "Paire nue",                         // 112
-    "Forçage par essais",                // 113
-    "Paire cachée",                      // 114
-    "Triplet caché",                     // 115
-    "Quadruplet caché",                  // 116
-    "dans",                              // 117
-    "et",                                // 118
-    "la ligne",                          // 119
-    "la colonne",                        // 120
-    "le bloc",                           // 121
-    "ne peut pas être",                  // 122
+    "ce n'est pas un fichier ordinaire",                        // 104
+    "il dépasse %1 Mio",                                        // 105
+    "Singleton nu",                                             // 106
+    "Singleton caché",                                          // 107
+    "Réduction ligne-bloc",                                     // 108
+    "Réduction bloc-ligne",                                     // 109
+    "Sous-ensemble caché",                                      // 110
+    "Rectangle",                                                // 111
+    "Paire nue",                                                // 112
+    "Forçage par essais",                                       // 113
+    "Paire cachée",                                             // 114
+    "Triplet caché",                                            // 115
+    "Quadruplet caché",                                         // 116
+    "dans",                                                     // 117
+    "et",                                                       // 118
+    "la ligne",                                                 // 119
+    "la colonne",                                               // 120
+    "le bloc",                                                  // 121
+    "ne peut pas être",                                         // 122
+    "Cette grille n'a pas de solution",                         // 123
+    "Cette grille a plusieurs solutions",                       // 124
+    "Deux symboles égaux dans une même ligne, colonne ou bloc", // 125
 };
 
 void SetDefaultUiTexts() {

@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 123;
+inline constexpr int kUiTextCount = 126;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -122,6 +122,10 @@ enum class Text : int {
     TheColumn = 120,
     TheBlock = 121,
     CannotBe = 122,
+    // Why a puzzle is refused by the checks.
+    NoSolution = 123,
+    SeveralSolutions = 124,
+    ClashingGivens = 125,
 };
 
 inline const std::string& UiString(Text id) {

@@ -1,36 +1,20 @@
-// Reading single-puzzle files: the ".suf" format field by field, and the text grids players
-// write by hand or copy from puzzle collections. Every check happens before anything is
-// handed back, so a refused file changes nothing.
+// Reading puzzle files: our ".suf" format field by field, and every other file by what it
+// holds. Every check happens before anything is handed back, so a refused file changes
+// nothing.
 #include <cerrno>
 #include <sys/stat.h>
 #include <vector>
 
 #include "files/FileSystem.h"
 #include "language/TextEncoding.h"
-#include "language/TrimBlanks.h"
-#include "puzzlefile/PuzzleFile.h"
-#include "solver/Symbols.h"
+#include "language/TextLines.h"
+#include "puzzlefile/PuzzleCells.h"
+#include "puzzlefile/PuzzleCollection.h"
+#include "puzzlefile/PuzzleReaders.h"
 
 namespace sv {
 
 namespace {
-
-// The text's lines, without their ends (CR LF, LF or CR). A line end at the very end of the
-// text starts no further line, so "a\r\nb\r\n" has two lines and "a\r\n" one.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    return lines;
-}
 
 // One field of a line: leading blanks skipped, then up to the first comma; a field that starts
 // with a double quote runs to the closing quote (or the end of the line when there is none).
@@ -45,73 +29,24 @@ std::string_view Field(std::string_view line) {
     return line.substr(0, line.find(','));
 }
 
-struct Grid {
-    int gridSize;
-    size_t cellCount;
-    std::string_view symbols;
-    explicit Grid(int blockSize)
-        : gridSize(blockSize == 4 ? 16 : 9), cellCount(static_cast<size_t>(gridSize) * gridSize),
-          symbols(kAllSymbols.substr(0, gridSize)) {}
-
-    // Appends `cells` to `grid`, an empty cell as "0"; false at a character that is neither
-    // an empty-cell mark (`emptyMarks`) nor a symbol of this grid.
-    bool Append(std::string& grid, std::string_view cells, std::string_view emptyMarks) const {
-        for (const char c : cells) {
-            if (emptyMarks.find(c) != std::string_view::npos)
-                grid += '0';
-            else if (symbols.find(c) != std::string_view::npos)
-                grid += c;
-            else
-                return false;
-        }
-        return true;
-    }
-};
-
-PuzzleFileRead Refused(PuzzleFileError error) {
-    PuzzleFileRead read;
-    read.error = error;
-    return read;
-}
-
-PuzzleFileRead ParseSuf(const std::vector<std::string_view>& lines, const Grid& shape) {
+PuzzleCollection ParseSuf(std::string_view text) {
+    const std::vector<std::string_view> lines = SplitLineTexts(text);
     const std::string_view grid = lines.empty() ? std::string_view() : Field(lines[0]);
-    if (grid.size() != shape.cellCount) return Refused(PuzzleFileError::WrongLength);
-    PuzzleFileRead read;
-    read.grid.reserve(shape.cellCount);
+    Puzzle puzzle;
+    puzzle.blockSize = puzzlecells::BlockSizeOfGrid(grid.size());
+    if (puzzle.blockSize == 0)
+        return RefusedCollection(PuzzleFileError::WrongLength, PuzzleLayout::Suf, 1);
+    puzzle.grid.reserve(grid.size());
     // A ".suf" file marks an empty cell with "0" only.
-    if (!shape.Append(read.grid, grid, "0")) return Refused(PuzzleFileError::NotASymbol);
-    if (lines.size() < 2) return Refused(PuzzleFileError::NoLevelLine);
-    read.levelLine = std::string(Field(lines[1]));
-    return read;
-}
-
-PuzzleFileRead ParseTextGrid(const std::vector<std::string_view>& lines, const Grid& shape) {
-    std::vector<std::string_view> rows;
-    for (const std::string_view line : lines)
-        if (!TrimBlanks(line).empty()) rows.push_back(TrimBlanks(line));
-    if (rows.empty()) return Refused(PuzzleFileError::NotATextGrid);
-    PuzzleFileRead read;
-    read.grid.reserve(shape.cellCount);
-    // The whole grid on its first line, as puzzle collections and sv-cli write them; what
-    // follows it (more puzzles of a collection) is not read.
-    if (rows.front().size() == shape.cellCount) {
-        if (!shape.Append(read.grid, rows.front(), "0."))
-            return Refused(PuzzleFileError::NotASymbol);
-        return read;
-    }
-    // One row per line, blanks between the cells allowed.
-    if (rows.size() != static_cast<size_t>(shape.gridSize))
-        return Refused(PuzzleFileError::NotATextGrid);
-    for (const std::string_view row : rows) {
-        std::string cells;
-        for (const char c : row)
-            if (c != ' ' && c != '\t') cells += c;
-        if (cells.size() != static_cast<size_t>(shape.gridSize))
-            return Refused(PuzzleFileError::NotATextGrid);
-        if (!shape.Append(read.grid, cells, "0.")) return Refused(PuzzleFileError::NotASymbol);
-    }
-    return read;
+    if (!puzzlecells::AppendCells(puzzle.grid, grid, puzzle.blockSize, "0"))
+        return RefusedCollection(PuzzleFileError::NotASymbol, PuzzleLayout::Suf, 1);
+    if (lines.size() < 2)
+        return RefusedCollection(PuzzleFileError::NoLevelLine, PuzzleLayout::Suf, 2);
+    puzzle.levelLine = std::string(Field(lines[1]));
+    PuzzleCollection collection;
+    collection.layout = PuzzleLayout::Suf;
+    collection.puzzles.push_back(std::move(puzzle));
+    return collection;
 }
 
 bool IsFolder(const std::string& path) {
@@ -124,7 +59,50 @@ std::string_view FileName(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// A folder is told apart from the other things that are no regular file.
+FileOutcome WithFolderTold(FileOutcome file, const std::string& path) {
+    if (file.status == FileStatus::NotRegular && IsFolder(path)) file.error = EISDIR;
+    return file;
+}
+
+PuzzleFileRead Refused(PuzzleFileError error) {
+    PuzzleFileRead read;
+    read.error = error;
+    return read;
+}
+
+// The first puzzle, for a board of blocks of `blockSize`.
+PuzzleFileRead FirstPuzzle(const PuzzleCollection& collection, int blockSize) {
+    if (!collection.ok()) return Refused(collection.error);
+    const Puzzle& first = collection.puzzles.front();
+    // A ".suf" line made for the other size has always been a line of the wrong length.
+    if (first.blockSize != blockSize)
+        return Refused(collection.layout == PuzzleLayout::Suf ? PuzzleFileError::WrongLength
+                                                              : PuzzleFileError::OtherGridSize);
+    PuzzleFileRead read;
+    read.grid = first.grid;
+    read.levelLine = first.levelLine;
+    return read;
+}
+
 } // namespace
+
+PuzzleCollection RefusedCollection(PuzzleFileError error, PuzzleLayout layout, std::size_t line) {
+    PuzzleCollection collection;
+    collection.error = error;
+    collection.layout = layout;
+    collection.line = line;
+    return collection;
+}
+
+bool AddPuzzle(PuzzleCollection& collection, Puzzle puzzle, std::size_t line) {
+    if (!collection.puzzles.empty() && collection.puzzles.front().blockSize != puzzle.blockSize) {
+        collection = RefusedCollection(PuzzleFileError::MixedGridSizes, collection.layout, line);
+        return false;
+    }
+    collection.puzzles.push_back(std::move(puzzle));
+    return true;
+}
 
 bool IsPuzzleFileName(std::string_view path) {
     // Only the file's own name counts: a folder called "x.suf" makes no file in it a ".suf".
@@ -136,24 +114,44 @@ std::string PuzzleFileNameForSave(std::string name) {
     return name;
 }
 
-PuzzleFileRead ParsePuzzleFile(std::string_view bytes, bool sufFormat, int blockSize) {
+PuzzleCollection ParsePuzzles(std::string_view bytes, bool sufFormat) {
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return Refused(PuzzleFileError::Empty);
+        return RefusedCollection(PuzzleFileError::Empty, PuzzleLayout::Unknown, 0);
+    if (!sufFormat && LooksLikeXml(bytes)) return ParseXmlPuzzles(bytes);
     const std::string text = DecodeUtf8OrWindows1252(std::string(bytes));
-    const std::vector<std::string_view> lines = SplitLines(text);
-    const Grid shape(blockSize);
-    return sufFormat ? ParseSuf(lines, shape) : ParseTextGrid(lines, shape);
+    return sufFormat ? ParseSuf(text) : ParseTextPuzzles(text);
 }
 
-std::string DescribeRefusal(const PuzzleFileRead& read, int blockSize) {
-    const Grid shape(blockSize);
-    const std::string cells = std::to_string(shape.cellCount);
-    const std::string side = std::to_string(shape.gridSize);
-    switch (read.error) {
+PuzzleCollection ReadPuzzles(const std::string& path, PuzzleChecks checks) {
+    // Refused whole past the limit rather than cut: a conversion must not drop puzzles unsaid.
+    // Like ReadPuzzleFile's, this read never waits on a pipe or device.
+    const FileRead file = ReadRegularFile(path, kPuzzleFileReadLimit);
+    if (!file.ok()) {
+        PuzzleCollection refused =
+            RefusedCollection(PuzzleFileError::CannotRead, PuzzleLayout::Unknown, 0);
+        refused.file = WithFolderTold(file, path);
+        return refused;
+    }
+    PuzzleCollection collection = ParsePuzzles(file.content, IsPuzzleFileName(path));
+    if (checks == PuzzleChecks::Skip) return collection;
+    for (Puzzle& puzzle : collection.puzzles)
+        puzzle.check = CheckPuzzle(puzzle.grid, puzzle.blockSize);
+    return collection;
+}
+
+PuzzleFileRead ParsePuzzleFile(std::string_view bytes, bool sufFormat, int blockSize) {
+    return FirstPuzzle(ParsePuzzles(bytes, sufFormat), blockSize);
+}
+
+std::string DescribeRefusal(PuzzleFileError error, const FileOutcome& file, int blockSize) {
+    const int side = blockSize * blockSize;
+    const std::string cells = std::to_string(side * side);
+    const std::string sideText = std::to_string(side);
+    switch (error) {
     case PuzzleFileError::None:
         return "no error";
     case PuzzleFileError::CannotRead:
-        return read.file.error == EISDIR ? "a folder" : DescribeInEnglish(read.file);
+        return file.error == EISDIR ? "a folder" : DescribeInEnglish(file, kPuzzleFileReadLimit);
     case PuzzleFileError::Empty:
         return "empty";
     case PuzzleFileError::NoLevelLine:
@@ -161,11 +159,30 @@ std::string DescribeRefusal(const PuzzleFileRead& read, int blockSize) {
     case PuzzleFileError::WrongLength:
         return "the grid line does not hold " + cells + " cells";
     case PuzzleFileError::NotASymbol:
-        return "a character that is neither an empty cell nor one of " + std::string(shape.symbols);
+        return "a character that is neither an empty cell nor one of " +
+               std::string(puzzlecells::SymbolsOf(blockSize));
     case PuzzleFileError::NotATextGrid:
-        return "neither one line of " + cells + " cells nor " + side + " lines of " + side;
+        return "neither one line of " + cells + " cells nor " + sideText + " lines of " + sideText;
+    case PuzzleFileError::OtherGridSize:
+        return "a grid of the other size";
+    case PuzzleFileError::MixedGridSizes:
+        return "grids of both sizes";
+    case PuzzleFileError::NotXml:
+        return "XML that is not well formed, or has a document type declaration";
+    case PuzzleFileError::NoPuzzle:
+        return "XML without any <game data=\"...\"/>";
     }
     return "refused";
+}
+
+std::string DescribeRefusal(const PuzzleFileRead& read, int blockSize) {
+    return DescribeRefusal(read.error, read.file, blockSize);
+}
+
+std::string DescribeRefusal(const PuzzleCollection& collection, int blockSize) {
+    std::string reason = DescribeRefusal(collection.error, collection.file, blockSize);
+    if (collection.line > 0) reason += " (line " + std::to_string(collection.line) + ")";
+    return reason;
 }
 
 PuzzleFileRead ReadPuzzleFile(const std::string& path, int blockSize) {
@@ -174,8 +191,7 @@ PuzzleFileRead ReadPuzzleFile(const std::string& path, int blockSize) {
     FileRead file = ReadRegularFileStart(path, kPuzzleFileReadLimit + 1);
     if (!file.ok()) {
         PuzzleFileRead refused = Refused(PuzzleFileError::CannotRead);
-        refused.file = file;
-        if (file.status == FileStatus::NotRegular && IsFolder(path)) refused.file.error = EISDIR;
+        refused.file = WithFolderTold(file, path);
         return refused;
     }
     std::string& bytes = file.content;

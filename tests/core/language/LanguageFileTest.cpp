@@ -42,6 +42,7 @@ TEST_F(LanguageFileTest, LineRules) {
         {"5#:#   \r\n", 4, "Utiliser le bouton droit de la souris pour apercevoir les solutions"},
         {"\r\n   \r\n42#:#Trop dur\r\n42#:#Bien trop dur\r\n", 41, "Bien trop dur"},
         {"106#:#Dernier\n", 105, "Dernier"},
+        {"126#:#Entrée ajoutée\n", 125, "Entrée ajoutée"},
         {"41#:#Try again with the option", 40, "Try again with the option"},
         {"9#:#Rien\r10#:#Aussi rien\r", 9, "Aussi rien"}, // a lone CR ends a line too
     };
@@ -83,7 +84,7 @@ TEST_F(LanguageFileTest, BadFilesEndStartUpWithNumberAndDescription) {
         {"x1#:#Aide\r\n", LanguageError::KeyNotANumber},
         {"#:#Aide\r\n", LanguageError::KeyNotANumber},
         {"0#:#Aide\r\n", LanguageError::IndexOutOfRange},
-        {"124#:#Aide\r\n", LanguageError::IndexOutOfRange}, // one past the last entry
+        {"127#:#Aide\r\n", LanguageError::IndexOutOfRange}, // one past the last entry
         {"99999999999999999999#:#Aide\r\n", LanguageError::IndexOutOfRange},
     };
     for (const auto& c : cases) {

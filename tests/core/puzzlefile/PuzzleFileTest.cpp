@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "PuzzleTexts.h"
+
+#include "puzzlefile/PuzzleCollection.h"
 #include "puzzlefile/PuzzleFile.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
@@ -19,30 +22,12 @@ using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
 
-const std::string kGrid9 =
-    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
-// The same grid with "." for the empty cells, as puzzle collections write it.
-std::string Dotted(std::string grid) {
-    for (char& c : grid)
-        if (c == '0') c = '.';
-    return grid;
-}
-// The grid's rows, one per line, `separator` between the cells.
-std::string Rows(const std::string& grid, int size, const std::string& separator) {
-    std::string out;
-    for (int r = 0; r < size; ++r) {
-        for (int c = 0; c < size; ++c) {
-            if (c > 0) out += separator;
-            out += grid[r * size + c];
-        }
-        out += "\n";
-    }
-    return out;
-}
-std::string Grid16() {
-    std::string g;
-    for (int i = 0; i < 256; ++i) g += (i % 3 == 0) ? '0' : "123456789ABCDEFG"[i % 16];
-    return g;
+using test::Grid16;
+using test::kGrid9;
+using test::Rows;
+
+std::string Dotted(const std::string& grid) {
+    return test::Marked(grid, '.');
 }
 
 TEST(PuzzleFileName, SuffixAppendedUnlessTheNameHoldsIt) {
@@ -138,11 +123,12 @@ TEST(ParsePuzzleFile, RefusesWhatIsNoBoardOfThisSize) {
         {"text, one line with a letter", withX, false, 3, E::NotASymbol},
         {"text, a row of eight cells", shortRow, false, 3, E::NotATextGrid},
         {"text, ten rows", Rows(kGrid9, 9, " ") + "123456789\n", false, 3, E::NotATextGrid},
-        {"text, 9x9 on a 16x16 board", kGrid9, false, 4, E::NotATextGrid},
-        {"text, UTF-16",
+        {"text, 9x9 on a 16x16 board", kGrid9, false, 4, E::OtherGridSize},
+        {"text, 16x16 on a 9x9 board", Rows(Grid16(), 16, ""), false, 3, E::OtherGridSize},
+        {"text, UTF-16 is read as XML only",
          std::string("\xFF\xFE") + "0\0"
                                    "0\0",
-         false, 3, E::NotATextGrid},
+         false, 3, E::NotXml},
     };
     for (const BadCase& c : cases) {
         const PuzzleFileRead read = ParsePuzzleFile(c.bytes, c.suf, c.blockSize);
@@ -261,6 +247,20 @@ TEST_F(PuzzleFileOnDisk, OnlyTheBeginningOfAHugeFileIsRead) {
     // ...and a line cut by the limit is not read as if it ended there.
     WriteFile(dir.File("long.suf"), kGrid9 + "\r\n" + std::string(kPuzzleFileReadLimit, 'x'));
     EXPECT_EQ(ReadPuzzleFile(dir.File("long.suf"), 3).error, PuzzleFileError::NoLevelLine);
+}
+
+// A collection is read whole or not at all: past the limit it is refused, not cut, so a
+// conversion never drops puzzles unsaid.
+TEST_F(PuzzleFileOnDisk, ACollectionOverTheLimitIsRefusedUnread) {
+    // Only its size is looked at: a sparse file costs nothing to make.
+    const std::string path = dir.File("huge.txt");
+    WriteFile(path, Dotted(kGrid9) + "\n");
+    std::filesystem::resize_file(path, kPuzzleFileReadLimit + 1);
+    const PuzzleCollection refused = ReadPuzzles(path, PuzzleChecks::Skip);
+    EXPECT_EQ(refused.error, PuzzleFileError::CannotRead);
+    EXPECT_EQ(DescribeRefusal(refused, 3), "larger than 16 MiB");
+    std::filesystem::resize_file(path, kPuzzleFileReadLimit);
+    EXPECT_NE(ReadPuzzles(path, PuzzleChecks::Skip).error, PuzzleFileError::CannotRead);
 }
 
 TEST_F(PuzzleFileOnDisk, SavesReplaceWholeFilesOrSayWhyNot) {
