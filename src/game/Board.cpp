@@ -32,9 +32,31 @@ void Board::SetColour(int index, int colour) {
     Changed(index);
 }
 
+void Board::SetNotes(int index, NoteMask notes) {
+    if (cells_[index].notes == notes) return;
+    cells_[index].notes = notes;
+    Changed(index);
+}
+
+BoardState Board::State() const {
+    return {blockSize_, std::vector<CellState>(cells_.begin() + 1, cells_.end())};
+}
+
+bool Board::Restore(const BoardState& state) {
+    if (state.blockSize != blockSize_ || static_cast<int>(state.cells.size()) != CellCount())
+        return false;
+    for (int i = 1; i <= CellCount(); ++i) {
+        if (cells_[i] == state.cells[i - 1]) continue;
+        cells_[i] = state.cells[i - 1];
+        Changed(i);
+    }
+    return true;
+}
+
 void Board::Clear() {
     for (int i = 1; i <= CellCount(); ++i) {
         SetText(i, {});
+        SetNotes(i, 0);
         SetColour(i, kColourRed);
     }
 }

@@ -3,6 +3,7 @@
 // the game's state while playing; the solver model is refilled from it when a hint or a
 // solution is asked. Plain C++ so the rules can be checked without any widget. A cell's text
 // is empty or one character.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,25 @@
 #include "game/Colours.h"
 
 namespace sv {
+
+// A cell's notes (pencil marks): bit k set when the player noted SymbolSet()[k].
+using NoteMask = std::uint16_t;
+
+// Everything the player sees of one cell, as a value: what the undo history and the kept game
+// store.
+struct CellState {
+    std::string text;
+    int colour = kColourRed;
+    NoteMask notes = 0;
+    bool operator==(const CellState&) const = default;
+};
+
+// The whole board at one moment: its block size and its cells, row by row from cell 1.
+struct BoardState {
+    int blockSize = 3;
+    std::vector<CellState> cells;
+    bool operator==(const BoardState&) const = default;
+};
 
 // Keys the board reacts to besides symbols (the push buttons pass on only these).
 enum class BoardKey { Left, Up, Right, Down, Delete };
@@ -33,8 +53,15 @@ public:
     bool IsLocked(int index) const { return cells_[index].colour == kColourRed; }
     void SetText(int index, std::string text);
     void SetColour(int index, int colour);
+    NoteMask Notes(int index) const { return cells_[index].notes; }
+    void SetNotes(int index, NoteMask notes);
 
-    // Every cell empty and locked.
+    // The board as a value, and back: Restore takes a state of this board's size (another
+    // size is refused, returning false) and announces every cell that changed.
+    BoardState State() const;
+    bool Restore(const BoardState& state);
+
+    // Every cell empty, without notes, and locked.
     void Clear();
     // Symbols cell `index` may still take: SymbolSet less what its row, column and block show.
     std::string CellCandidates(int index) const;
@@ -59,10 +86,7 @@ public:
     std::function<void(int index)> onCellChanged;
 
 private:
-    struct Cell {
-        std::string text;
-        int colour = kColourRed;
-    };
+    using Cell = CellState;
     void Changed(int index) {
         if (onCellChanged) onCellChanged(index);
     }

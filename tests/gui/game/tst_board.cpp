@@ -3,6 +3,7 @@
 
 #include "game/Board.h"
 #include "game/GameClock.h"
+#include "game/GameHistory.h"
 
 using namespace sv;
 
@@ -25,6 +26,8 @@ private slots:
     void candidates();
     void clockText_data();
     void clockText();
+    void stateRoundTrip();
+    void historyWalksAndDropsTheRedoBranch();
 };
 
 void BoardTest::acceptedKeys_data() {
@@ -131,6 +134,55 @@ void BoardTest::clockText() {
     QFETCH(qint64, ms);
     QFETCH(QString, text);
     QCOMPARE(ClockText(ms), text);
+}
+
+void BoardTest::stateRoundTrip() {
+    Board board(3);
+    board.SetText(5, "7");
+    board.SetColour(5, kColourBlue);
+    board.SetNotes(9, 0b101);
+    const BoardState kept = board.State();
+    board.Clear();
+    QCOMPARE(board.Notes(9), NoteMask(0));
+
+    std::vector<int> announced;
+    board.onCellChanged = [&](int i) { announced.push_back(i); };
+    QVERIFY(board.Restore(kept));
+    QCOMPARE(board.Text(5), std::string("7"));
+    QCOMPARE(board.Colour(5), kColourBlue);
+    QCOMPARE(board.Notes(9), NoteMask(0b101));
+    QCOMPARE(announced, (std::vector<int>{5, 9})); // only the cells that changed
+
+    Board big(4);
+    QVERIFY(!big.Restore(kept)); // another size is refused
+    QCOMPARE(big.State(), Board(4).State());
+}
+
+void BoardTest::historyWalksAndDropsTheRedoBranch() {
+    auto state = [](const char* five) {
+        Board b(3);
+        b.SetText(5, five);
+        return b.State();
+    };
+    GameHistory history;
+    history.Start(state(""));
+    QVERIFY(!history.CanUndo());
+    QVERIFY(history.Record(state("1")));
+    QVERIFY(!history.Record(state("1"))); // no change, no step
+    QVERIFY(history.Record(state("2")));
+    QCOMPARE(*history.Undo(), state("1"));
+    QCOMPARE(*history.Undo(), state(""));
+    QVERIFY(!history.Undo());
+    QCOMPARE(*history.Redo(), state("1"));
+    QVERIFY(history.Record(state("3"))); // a new step after undo: "2" can no longer come back
+    QVERIFY(!history.CanRedo());
+    QCOMPARE(*history.Undo(), state("1"));
+    QCOMPARE(*history.Redo(), state("3"));
+
+    GameHistory copy;
+    QVERIFY(!copy.Adopt(history.States(), history.States().size()));
+    QVERIFY(copy.Adopt(history.States(), history.Position()));
+    QCOMPARE(*copy.Undo(), state("1"));
 }
 
 QTEST_GUILESS_MAIN(BoardTest)
