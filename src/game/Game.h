@@ -14,6 +14,7 @@
 
 #include "creator/Creator.h"
 #include "game/Board.h"
+#include "game/GameHistory.h"
 #include "game/GameOptions.h"
 #include "game/GameRecords.h"
 #include "game/GameUi.h"
@@ -199,6 +200,9 @@ public:
     // The cell whose right-button help was opened last.
     int PopupCell() const { return popupCell_; }
 
+    // ---- The undo history of the game in progress (see GameHistory)
+    const GameHistory& History() const { return history_; }
+
 signals:
     void CellChanged(int index);
     // The board has another number of cells (and every cell is empty and locked).
@@ -250,6 +254,7 @@ private:
     Sudoku model_;
     Creator creator_;
     Board board_;
+    GameHistory history_;
 
     int currentLevel_ = 0;
     std::string initialGrid_;
