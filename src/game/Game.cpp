@@ -2,6 +2,8 @@
 // state, the clock and the selection; and the seam the solver and the creator talk through.
 #include "game/Game.h"
 
+#include <algorithm>
+
 #include "language/UiText.h"
 
 #include "game/GameClock.h"
@@ -19,6 +21,23 @@ void Game::ChooseLevel(int level) {
     const QString name = QString::fromStdString(creator_.LevelLabels[level]);
     SetLevelCaption(levelPrefix_ + name, !name.trimmed().isEmpty());
     currentLevel_ = level;
+    scoreLevel_ = level;
+}
+
+int Game::LevelNamedBy(const QString& line) const {
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    const QString name = (colon < 0 ? line : line.mid(colon + 1)).trimmed();
+    if (name.isEmpty()) return -1;
+    for (int level = 0; level < kLevelCount; ++level)
+        if (name.compare(QString::fromStdString(creator_.LevelLabels[level]).trimmed(),
+                         Qt::CaseInsensitive) == 0)
+            return level;
+    return -1;
+}
+
+QString Game::ScoreCaption() const {
+    if (LevelNamedBy(levelCaption_) == scoreLevel_) return levelCaption_;
+    return levelPrefix_ + QString::fromStdString(creator_.LevelLabels[scoreLevel_]);
 }
 
 void Game::SetLevelLine(const QString& line) {
@@ -81,6 +100,15 @@ void Game::ResumeClock() {
     pausedSinceMs_.reset();
 }
 
+void Game::WhileAway(const std::function<void()>& away) {
+    // Already put away (the help opened from the notification area): the game comes back
+    // when the player brings the window back, not when the help closes.
+    const bool wasPaused = ClockPaused();
+    PauseClock();
+    away();
+    if (!wasPaused) ResumeClock();
+}
+
 void Game::SetClockText(const QString& text) {
     if (text == clockText_) return;
     clockText_ = text;
@@ -105,7 +133,23 @@ void Game::Seam::PumpMessages() {
     game_.ui_.PumpMessages();
 }
 
+void Game::Seam::BeginCommand() {
+    inCommand_ = true;
+    shownInCommand_.clear();
+}
+
+void Game::Seam::EndCommand() {
+    inCommand_ = false;
+    shownInCommand_.clear();
+}
+
 void Game::Seam::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
+    if (inCommand_) {
+        if (std::find(shownInCommand_.begin(), shownInCommand_.end(), text) !=
+            shownInCommand_.end())
+            return;
+        shownInCommand_.push_back(text);
+    }
     game_.ui_.ShowMessage(QString::fromStdString(text), QString::fromStdString(title), icon);
 }
 

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "creator/Creator.h"
 #include "game/Board.h"
@@ -53,8 +54,9 @@ public:
     // caption names the level, CurrentLevel becomes it and is stored, and the board is
     // playable; then the clock starts from now and nothing is selected. When the book has no
     // puzzle of that level (the creator has said why) the board stays empty and locked, the
-    // level and the buttons as they were, and the clock still starts from zero. A level below
-    // 0 (the level menu closed without a choice) changes nothing at all, and returns false.
+    // level and the buttons as they were, and the clock stays stopped at "00:00": there is
+    // nothing to time. A level below 0 (the level menu closed without a choice) changes nothing
+    // at all, and returns false.
     bool NewPuzzle(int level);
     // The level Créer deals: CurrentLevel while the caption names a level; -1 when it names
     // none (a file without a level line), and the player is to be asked.
@@ -68,15 +70,20 @@ public:
     // Résoudre: Restart (the player's entries go first), then the solver's answer (Solve);
     // nothing selected, the clock stopped at "00:00". A solved board scores nothing.
     void ShowSolution();
-    // Charger: the clock stops at "00:00" while `choosePath` asks for a file. A chosen file is
-    // loaded (LoadPuzzleFile), the board made playable and nothing selected; an empty path
-    // (the dialog cancelled) loads nothing. Either way the clock then starts from now. Returns
-    // the path chosen.
+    // Charger: `choosePath` asks for a file while the game goes on. A file that is loaded
+    // (LoadPuzzleFile) starts a new game (StartArrivedGame). A cancelled dialog (an empty path)
+    // or a refused file changes nothing, the clock included: the time played so far still
+    // counts. Returns the path chosen.
     std::string LoadPuzzle(const std::function<std::string()>& choosePath);
     // The same with the file already chosen (empty: cancelled).
     void LoadPuzzle(const std::string& path);
+    // The game of a puzzle that has just arrived (file, clipboard, the player's own entry): the
+    // board playable, nothing selected, the clock from zero; it runs unless the board is
+    // already complete, since such a board has nothing left to play.
+    void StartArrivedGame();
     // The board built again for the grid model's BlockSize (SetupBoard): nothing selected, the
-    // clock from zero, the board not playable until a puzzle is dealt.
+    // clock stopped at zero (nothing to play yet), the board not playable until a puzzle is
+    // dealt.
     void RebuildBoard();
     // The options in force, as the options dialog starts from.
     GameOptions Options() const;
@@ -105,17 +112,27 @@ public:
     void Solve();
     // One hint: cells holding a non-symbol are emptied and turned blue, the grid model is
     // refilled from the board, and the solver asks before placing one symbol. Returns the cell
-    // filled, which becomes the selection, or 0.
+    // filled, which becomes the selection, or 0. A board with no empty cell gets "La grille est
+    // déjà complète" and nothing else.
     int GiveHint();
 
-    // ---- Single-puzzle files
-    // Charger's rule for a chosen file: the board is cleared, then the file is read as a board
-    // of this size. A good file puts its symbols red and locked, its empty cells blue and open;
-    // InitialGrid becomes its grid and a ".suf" file's level line the level caption
-    // (CurrentLevel stays). A refused file gives "Fichier erronné" with the critical icon and
-    // leaves the board empty and InitialGrid as it was. An empty path (the open dialog
-    // cancelled) changes nothing. True when a grid was loaded.
+    // ---- Puzzles from outside
+    // Charger's rule for a chosen file: the file is read as a board of this size and its grid
+    // checked (AcceptArrivingGrid) before anything changes; then DealArrivingGrid. A file that
+    // cannot be read gives "Fichier erronné" with the critical icon; like a grid the check
+    // refuses, it leaves the game exactly as it was. An empty path (the open dialog cancelled)
+    // changes nothing. True when a grid was loaded.
     bool LoadPuzzleFile(const std::string& path);
+    // The check every arriving grid passes before it is dealt: givens that break a rule, or a
+    // grid without a solution, are refused with a message saying which (false); a grid with
+    // several solutions is accepted after a warning.
+    bool AcceptArrivingGrid(const std::string& grid);
+    // A checked grid dealt: its symbols red and locked, its empty cells blue and open;
+    // InitialGrid becomes it. `levelLine` (a ".suf" file's) becomes the caption as it is, and
+    // its level the one a finished game scores under (CurrentLevel stays). A grid whose line
+    // names none of the levels, or that has none, is graded: the caption names the level found
+    // and the score goes there.
+    void DealArrivingGrid(const std::string& grid, const std::optional<std::string>& levelLine);
     // Sauvegarder's rule: the board and the level caption written to `path`, safely; nothing of
     // the game changes. False with the system's reason when the file could not be written.
     bool SavePuzzleFile(const std::string& path, std::string& failureReason) const;
@@ -141,14 +158,26 @@ public:
     bool ChooseCellSymbol(int k, bool wasChecked);
     // The end-of-game test: GridComplete is whether every cell holds a symbol. A complete
     // board while the clock runs ends the game: the clock text is brought up to this moment
-    // and the clock stops, the time is recorded as CurrentLevel's score, then GameOver
-    // announces it.
+    // and the clock stops, the time is recorded as ScoreLevel's score, the board is locked
+    // (Finished), then GameOver announces it.
     void CheckGameOver();
     bool GridComplete() const { return gridComplete_; }
+    // The game was won: until the next puzzle (or Réinitialiser) nothing on the board changes,
+    // neither by Delete nor by the right-button help nor by a hint.
+    bool Finished() const { return finished_; }
+    // Whether a right click on cell `index` opens its help: the option is on, the board is
+    // played, the game is not over and the cell is not a given.
+    bool CellHelpOffered(int index) const;
 
     // ---- The level
     // The level of the last puzzle created through the level menu.
     int CurrentLevel() const { return currentLevel_; }
+    // The level the caption names: the one a finished game scores under, and the scores window
+    // shows. CurrentLevel until a puzzle from outside brings (or is graded to) another.
+    int ScoreLevel() const { return scoreLevel_; }
+    // The scores window's title for ScoreLevel: the caption when it names that level (a file's
+    // own line), else the level's name after the prefix.
+    QString ScoreCaption() const;
     // The puzzle as it was created (or loaded); Reset returns to it.
     const std::string& InitialGrid() const { return initialGrid_; }
     // What the level caption puts before a level's name ("Niveau : ").
@@ -158,10 +187,13 @@ public:
     // A loaded puzzle file's level line becomes the caption as it is; CurrentLevel stays.
     void SetLevelLine(const QString& line);
     const QString& LevelCaption() const { return levelCaption_; }
-    // Whether the caption names a level, so "Créer" can make another puzzle of it. A file's
-    // line names one when something other than blanks follows its first ":" (or, without a
-    // ":", when it is not blank).
+    // Whether the caption names a level the player or the puzzle's file chose, so "Créer" can
+    // make another puzzle of it. A file's line names one when something other than blanks
+    // follows its first ":" (or, without a ":", when it is not blank). A level found by grading
+    // is no choice: Créer then asks.
     bool LevelChosen() const { return levelChosen_; }
+    // The level (0..6) whose name a level line carries after its first ":", or -1.
+    int LevelNamedBy(const QString& line) const;
 
     // ---- Whether the board may be played (typing, hints, solving, saving, printing)
     bool Playable() const { return playable_; }
@@ -189,6 +221,9 @@ public:
     bool ClockPaused() const { return pausedSinceMs_.has_value(); }
     // "mm:ss", the time shown and the time a finished game scores.
     const QString& ClockText() const { return clockText_; }
+    // Something takes the game's place on screen for the time `away` runs (the help): the clock
+    // waits meanwhile, as when the window is minimised, unless it was put away already.
+    void WhileAway(const std::function<void()>& away);
 
     // ---- Selection and the right-button help
     // The selected cell, 0 for none.
@@ -232,8 +267,27 @@ private:
         bool BoardHasEmptyCell() override;
         void StopClock() override;
 
+        // While one command runs, a message it raised already is not shown again: the creator
+        // reads the book several times for one puzzle, and would say three times that a
+        // section is missing.
+        void BeginCommand();
+        void EndCommand();
+
     private:
         Game& game_;
+        bool inCommand_ = false;
+        std::vector<std::string> shownInCommand_;
+    };
+    // Seam::BeginCommand for as long as it lives.
+    class OneCommand {
+    public:
+        explicit OneCommand(Seam& seam) : seam_(seam) { seam_.BeginCommand(); }
+        ~OneCommand() { seam_.EndCommand(); }
+        OneCommand(const OneCommand&) = delete;
+        OneCommand& operator=(const OneCommand&) = delete;
+
+    private:
+        Seam& seam_;
     };
 
     // The options' flags (guessing, right-button help, automatic creation) take effect.
@@ -257,6 +311,7 @@ private:
     GameHistory history_;
 
     int currentLevel_ = 0;
+    int scoreLevel_ = 0;
     std::string initialGrid_;
     QString levelPrefix_;
     QString levelCaption_;
@@ -271,6 +326,7 @@ private:
     bool rightClickHelp_ = false;
     int popupCell_ = 0;
     bool gridComplete_ = false;
+    bool finished_ = false;
 };
 
 } // namespace sv

@@ -77,6 +77,12 @@ void Game::Solve() {
 }
 
 int Game::GiveHint() {
+    // Nothing left to hint (a won game, a solved board, a complete grid loaded): say so, rather
+    // than let the solver's search end in silence.
+    if (board_.IsComplete()) {
+        Tell(UiString(Text::BoardComplete), MessageIcon::Information);
+        return 0;
+    }
     // The solver reads symbols only: anything else on the board goes before it looks.
     for (int k = 1; k <= board_.CellCount(); ++k) {
         const std::string& text = board_.Text(k);

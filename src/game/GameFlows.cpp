@@ -18,14 +18,17 @@ bool Game::NewPuzzle(int level) {
     // The level menu is only a question: closed without a choice, the game in progress goes on
     // exactly as it was, its time included.
     if (level < 0) return false;
+    const OneCommand command(seam_);
     StopClock();
     ShowZero();
     if (DealPuzzle(level)) {
         ChooseLevel(level);
         SetPlayable(true);
         levels_.StoreLevel(level);
+        finished_ = false;
+        StartClock();
     }
-    StartClock();
+    // Without a puzzle the clock stays at zero: there is nothing to time.
     SetSelection(0);
     return true;
 }
@@ -35,6 +38,7 @@ void Game::Restart() {
     ShowZero();
     ResetBoard();
     SetSelection(0);
+    finished_ = false;
     StartClock();
 }
 
@@ -56,17 +60,20 @@ void Game::ShowSolution() {
 }
 
 std::string Game::LoadPuzzle(const std::function<std::string()>& choosePath) {
-    ShowZero();
-    StopClock();
+    // The game in progress goes on while the player looks for a file: only a puzzle actually
+    // loaded ends it, so a cancelled dialog or a refused file costs no time and no entry.
     const std::string path = choosePath();
-    if (!path.empty()) {
-        LoadPuzzleFile(path); // a refused file has been reported and leaves the board empty
-        SetPlayable(true);
-        SetSelection(0);
-    }
-    // The clock starts again from zero even when the dialog was cancelled.
-    StartClock();
+    if (LoadPuzzleFile(path)) StartArrivedGame();
     return path;
+}
+
+void Game::StartArrivedGame() {
+    StopClock();
+    ShowZero();
+    SetPlayable(true);
+    SetSelection(0);
+    finished_ = false;
+    if (!board_.IsComplete()) StartClock();
 }
 
 void Game::LoadPuzzle(const std::string& path) {
@@ -78,7 +85,7 @@ void Game::RebuildBoard() {
     SetupBoard();
     SetSelection(0);
     ShowZero();
-    StartClock();
+    MarkGameStart();
     SetPlayable(false);
 }
 

@@ -30,19 +30,27 @@ bool Game::CheckCellEntry(int index) {
 }
 
 void Game::DeleteSymbol(int index) {
-    // A given stays: emptied, it could never be typed back into its locked cell.
-    if (!board_.IsLocked(index)) board_.SetText(index, {});
+    // A given stays: emptied, it could never be typed back into its locked cell. A won board
+    // stays whole: emptied, it could never be finished again, since typing is over.
+    if (!board_.IsLocked(index) && !finished_) board_.SetText(index, {});
+}
+
+bool Game::CellHelpOffered(int index) const {
+    return playable_ && rightClickHelp_ && !finished_ && index >= 1 &&
+           index <= board_.CellCount() && !board_.IsLocked(index);
 }
 
 std::string Game::OpenCellHelp(int index) {
     popupCell_ = index;
+    if (finished_) return {};
     std::string cand = board_.CellCandidates(index);
     if (cand.empty()) Tell(MistakeMessage(), MessageIcon::NoIcon);
     return cand;
 }
 
 bool Game::ChooseCellSymbol(int k, bool wasChecked) {
-    if (popupCell_ < 1 || popupCell_ > board_.CellCount() || board_.IsLocked(popupCell_))
+    if (popupCell_ < 1 || popupCell_ > board_.CellCount() || board_.IsLocked(popupCell_) ||
+        finished_)
         return false;
     if (k < 1 || k > board_.GridSize()) return false;
     board_.SetText(popupCell_, wasChecked ? std::string() : board_.SymbolSet().substr(k - 1, 1));
@@ -56,7 +64,8 @@ void Game::CheckGameOver() {
     if (!gridComplete_ || !clockRuns_) return;
     Tick(); // the time at this very moment, not at the last tick
     StopClock();
-    scores_.RecordScore(currentLevel_, clockText_);
+    scores_.RecordScore(scoreLevel_, clockText_);
+    finished_ = true;
     emit GameOver();
 }
 

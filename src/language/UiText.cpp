@@ -133,6 +133,7 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     "Cette grille n'a pas de solution",                         // 123
     "Cette grille a plusieurs solutions",                       // 124
     "Deux symboles égaux dans une même ligne, colonne ou bloc", // 125
+    "La grille est déjà complète",                              // 126
 };
 
 void SetDefaultUiTexts() {

@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 126;
+inline constexpr int kUiTextCount = 127;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -126,6 +126,8 @@ enum class Text : int {
     NoSolution = 123,
     SeveralSolutions = 124,
     ClashingGivens = 125,
+    // Conseiller on a board with no empty cell.
+    BoardComplete = 126,
 };
 
 inline const std::string& UiString(Text id) {

@@ -311,7 +311,9 @@ void frmSOLVER::CaptionLevelMenu() {
 void frmSOLVER::mnuHelp_Click() {
     // The help takes the main window's place while it is read.
     hide();
-    ShowHelp(this, services_.settings, services_.dialogs, services_.programDir);
+    // Hidden behind the help, the game waits as it does minimised.
+    game_.WhileAway(
+        [this] { ShowHelp(this, services_.settings, services_.dialogs, services_.programDir); });
     RendreVisible();
     show();
 }

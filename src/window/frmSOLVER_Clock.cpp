@@ -54,8 +54,8 @@ QString frmSOLVER::PlayerName() {
 }
 
 void frmSOLVER::ShowScores() {
-    FrmScore scores(this, services_.settings, ScoreFolder(services_.programDir),
-                    game_.CurrentLevel(), game_.LevelCaption());
+    FrmScore scores(this, services_.settings, ScoreFolder(services_.programDir), game_.ScoreLevel(),
+                    game_.ScoreCaption());
     services_.dialogs.RunModal(scores);
     RendreVisible();
 }

@@ -87,11 +87,10 @@ void frmSOLVER::txtCELL_KeyDown(int index, int key) {
 
 void frmSOLVER::txtCELL_MouseUp(int index, Qt::MouseButton button, const QPoint& globalPos) {
     if (button != Qt::RightButton) return;
-    if (!game_.Playable() || !game_.RightClickHelp()) return;
+    // A given can take no other symbol, and a won board takes no change: a menu would offer
+    // choices that do nothing.
+    if (!game_.CellHelpOffered(index)) return;
     const Board& board = game_.board();
-    // A given can take no other symbol: a menu of its candidates would offer choices that do
-    // nothing.
-    if (board.IsLocked(index)) return;
     FocusCell(index);
     view_->MoveMarker(index);
     const std::string cand = game_.OpenCellHelp(index);

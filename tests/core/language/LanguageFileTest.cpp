@@ -76,20 +76,21 @@ TEST_F(LanguageFileTest, ReadsUtf8AndWindows1252) {
 
 TEST_F(LanguageFileTest, BadFilesEndStartUpWithNumberAndDescription) {
     struct Case {
-        const char* content;
+        std::string content;
         LanguageError error;
     };
+    const std::string pastTheLast = std::to_string(kUiTextCount + 1) + "#:#Aide\r\n";
     const Case cases[] = {
         {"1#:#Aide\r\nno separator here\r\n", LanguageError::MissingSeparator},
         {"x1#:#Aide\r\n", LanguageError::KeyNotANumber},
         {"#:#Aide\r\n", LanguageError::KeyNotANumber},
         {"0#:#Aide\r\n", LanguageError::IndexOutOfRange},
-        {"127#:#Aide\r\n", LanguageError::IndexOutOfRange}, // one past the last entry
+        {pastTheLast, LanguageError::IndexOutOfRange}, // one past the last entry
         {"99999999999999999999#:#Aide\r\n", LanguageError::IndexOutOfRange},
     };
     for (const auto& c : cases) {
         SetDefaultUiTexts();
-        const auto result = Load(std::string("2#:#Changed\r\n") + c.content);
+        const auto result = Load("2#:#Changed\r\n" + c.content);
         EXPECT_EQ(result.error, c.error) << c.content;
         EXPECT_NE(result.Message().find("Erreur " + std::to_string(result.number())),
                   std::string::npos);

@@ -44,6 +44,26 @@ struct CommandRig : GameRig {
             qFatal("cannot write %s", qPrintable(path));
     }
     QString PuzzleFile() const { return dir.filePath(QStringLiteral("grille.suf")); }
+    // A file of `bytes` in the rig's folder, by name.
+    QString File(const QString& name, const QByteArray& bytes) const {
+        const QString path = dir.filePath(name);
+        Write(path, bytes);
+        return path;
+    }
+    // A 9x9 game of the first level, 20 s in, one symbol typed and cell 5 selected.
+    void PlayTwentySeconds() {
+        QVERIFY(game.NewPuzzle(0));
+        const int first = EmptyCells().front();
+        Type(first, Solution()[first - 1]);
+        game.SetSelection(5);
+        clock.AdvanceSeconds(20);
+        game.Tick();
+        levels.stored.clear();
+    }
+    void TypeTheSolution() {
+        const std::string solution = Solution();
+        for (int k : EmptyCells()) Type(k, solution[k - 1]);
+    }
 
     std::string Solution() const {
         return SolutionOf(game.InitialGrid(), game.board().BlockSize());
@@ -78,7 +98,19 @@ private slots:
     void flows_data();
     void flows();
     void noPuzzleForTheLevel();
-    void clockWaitsAtZeroWhileAFileIsChosen();
+    void clockGoesOnWhileAFileIsChosen();
+    void refusedFileLeavesTheGameAsItWas_data();
+    void refusedFileLeavesTheGameAsItWas();
+    void severalSolutionsLoadAfterAWarning();
+    void loadedPuzzleScoresUnderItsCaptionsLevel_data();
+    void loadedPuzzleScoresUnderItsCaptionsLevel();
+    void wonBoardIsLocked();
+    void hintOnACompleteBoardSaysSo_data();
+    void hintOnACompleteBoardSaysSo();
+    void noClockWithoutAPuzzle();
+    void clockWaitsWhileAway();
+    void bookWithoutTheSectionSaysSoOnce_data();
+    void bookWithoutTheSectionSaysSoOnce();
     void startUpAppliesTheStoredOptions();
     void optionsOfTheSameSizeDealNothing();
     void optionsOfAnotherSizeRebuildOnceAndDeal();
@@ -104,10 +136,7 @@ void CommandsTest::flows_data() {
     const Command load = [](CommandRig& r) { r.game.LoadPuzzle(r.PuzzleFile().toStdString()); };
     const Command cancelLoad = [](CommandRig& r) { r.game.LoadPuzzle(std::string()); };
     const Command rebuild = [](CommandRig& r) { r.game.RebuildBoard(); };
-    const Command typeTheLastSymbol = [](CommandRig& r) {
-        const std::string solution = r.Solution();
-        for (int k : r.EmptyCells()) r.Type(k, solution[k - 1]);
-    };
+    const Command typeTheLastSymbol = [](CommandRig& r) { r.TypeTheSolution(); };
     const QStringList none;
     const QList<int> noLevel;
     // clang-format off
@@ -119,9 +148,10 @@ void CommandsTest::flows_data() {
     QTest::newRow("clear") << clear << false << "00:00" << false << 0 << none << noLevel;
     QTest::newRow("solve: a solved board scores nothing") << solve << false << "00:00" << true << 0 << none << noLevel;
     QTest::newRow("load")  << load  << true  << "00:03" << true  << 0 << none << noLevel;
-    // The clock starts again from zero even when the dialog was cancelled.
-    QTest::newRow("cancelled load") << cancelLoad << true << "00:03" << true  << 5 << none << noLevel;
-    QTest::newRow("rebuild")        << rebuild    << true << "00:03" << false << 0 << none << noLevel;
+    // A cancelled dialog changes nothing, the time played included.
+    QTest::newRow("cancelled load") << cancelLoad << true  << "00:23" << true  << 5 << none << noLevel;
+    // No puzzle on the board yet: nothing to time.
+    QTest::newRow("rebuild")        << rebuild    << false << "00:00" << false << 0 << none << noLevel;
     QTest::newRow("last symbol typed") << typeTheLastSymbol << false << "00:20" << true << 81
                                        << QStringList{"0 00:20"} << noLevel;
     // clang-format on
@@ -136,13 +166,7 @@ void CommandsTest::flows() {
     QFETCH(QStringList, scores);
     QFETCH(QList<int>, levelStored);
     CommandRig r;
-    QVERIFY(r.game.NewPuzzle(0));
-    const int first = r.EmptyCells().front();
-    r.Type(first, r.Solution()[first - 1]);
-    r.game.SetSelection(5);
-    r.clock.AdvanceSeconds(20);
-    r.game.Tick();
-    r.levels.stored.clear();
+    r.PlayTwentySeconds();
 
     command(r);
     r.clock.AdvanceSeconds(3);
@@ -157,7 +181,7 @@ void CommandsTest::flows() {
 }
 
 // A level the book has no puzzle for: the board is emptied and locked, the level and buttons
-// stay as they were, nothing is stored, and the clock still starts from zero.
+// stay as they were, nothing is stored, and the clock waits at zero with nothing to time.
 void CommandsTest::noPuzzleForTheLevel() {
     CommandRig r;
     QVERIFY(r.game.NewPuzzle(0));
@@ -171,28 +195,241 @@ void CommandsTest::noPuzzleForTheLevel() {
     QCOMPARE(r.game.LevelCaption(), QStringLiteral("Niveau : Facile"));
     QVERIFY(r.game.Playable());
     QVERIFY(r.levels.stored.empty());
-    QVERIFY(r.game.ClockRuns());
+    QVERIFY(!r.game.ClockRuns());
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:00"));
+    r.clock.AdvanceSeconds(5);
+    r.game.Tick();
     QCOMPARE(r.game.ClockText(), QStringLiteral("00:00"));
 }
 
-void CommandsTest::clockWaitsAtZeroWhileAFileIsChosen() {
+// The game goes on while a file is chosen; only the loaded file starts a new game.
+void CommandsTest::clockGoesOnWhileAFileIsChosen() {
     CommandRig r;
     r.game.NewPuzzle(0);
     r.clock.AdvanceSeconds(20);
     r.game.Tick();
-    bool runsWhileAsked = true;
-    QString shownWhileAsked;
+    bool runsWhileAsked = false;
     const std::string path = r.game.LoadPuzzle([&] {
         runsWhileAsked = r.game.ClockRuns();
-        shownWhileAsked = r.game.ClockText();
         return r.PuzzleFile().toStdString();
     });
     QCOMPARE(QString::fromStdString(path), r.PuzzleFile());
-    QVERIFY(!runsWhileAsked);
-    QCOMPARE(shownWhileAsked, QStringLiteral("00:00"));
+    QVERIFY(runsWhileAsked);
     QCOMPARE(r.game.InitialGrid(), kRigPuzzle);
     QCOMPARE(r.game.LevelCaption(), QStringLiteral("Niveau : Dur"));
     QVERIFY(r.game.ClockRuns());
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:00"));
+}
+
+// A file that is refused leaves the game in progress exactly as it was: board, clock,
+// InitialGrid, caption, selection; only the box says why.
+void CommandsTest::refusedFileLeavesTheGameAsItWas_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QByteArray clash = QByteArray::fromStdString(kRigPuzzle);
+    clash[0] = '6'; // the first row already holds a 6
+    const QByteArray noSolution = "123456780"
+                                  "000000009" +
+                                  QByteArray(63, '0');
+    QTest::newRow("not a grid") << QByteArray("1234\r\nNiveau : Dur\r\n") << "Fichier erronné";
+    QTest::newRow("two equal givens in a row")
+        << clash + "\r\nNiveau : Dur\r\n"
+        << "Deux symboles égaux dans une même ligne, colonne ou bloc";
+    QTest::newRow("no solution") << noSolution + "\r\nNiveau : Dur\r\n"
+                                 << "Cette grille n'a pas de solution";
+}
+
+void CommandsTest::refusedFileLeavesTheGameAsItWas() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    CommandRig r;
+    r.PlayTwentySeconds();
+    const std::string board = r.game.board().GridString();
+    const std::string initial = r.game.InitialGrid();
+    const QString caption = r.game.LevelCaption();
+    const QString path = r.File(QStringLiteral("mauvais.suf"), bytes);
+    r.game.LoadPuzzle(path.toStdString());
+    QCOMPARE(r.ui.messages, QStringList{message});
+    QCOMPARE(r.ui.icons.front(), MessageIcon::Critical);
+    QCOMPARE(r.game.board().GridString(), board);
+    QCOMPARE(r.game.InitialGrid(), initial);
+    QCOMPARE(r.game.LevelCaption(), caption);
+    QCOMPARE(r.game.Selection(), 5);
+    QVERIFY(r.game.Playable());
+    r.clock.AdvanceSeconds(3);
+    r.game.Tick();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:23"));
+    // The game still ends and scores as it would have.
+    r.TypeTheSolution();
+    QCOMPARE(r.scores.recorded, QStringList{"0 00:23"});
+}
+
+// A grid of several solutions is played, after a warning.
+void CommandsTest::severalSolutionsLoadAfterAWarning() {
+    CommandRig r;
+    r.PlayTwentySeconds();
+    const QByteArray open = "123456789" + QByteArray(72, '0');
+    r.game.LoadPuzzle(r.File(QStringLiteral("ouverte.txt"), open + "\n").toStdString());
+    QCOMPARE(r.ui.messages, QStringList{"Cette grille a plusieurs solutions"});
+    QCOMPARE(QByteArray::fromStdString(r.game.InitialGrid()), open);
+    QVERIFY(r.game.ClockRuns());
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:00"));
+}
+
+// A finished game scores under the level its caption names: a file's own level line, or the
+// level grading finds for a grid without one. The scores window names that same level, and a
+// save writes it.
+void CommandsTest::loadedPuzzleScoresUnderItsCaptionsLevel_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("scoreLevel");
+    const QByteArray grid = QByteArray::fromStdString(kRigPuzzle);
+    // kRigPuzzle grades as the first level.
+    QTest::newRow("level line") << "dur.suf" << grid + "\r\nNiveau : Tr\xE8s dur\r\n"
+                                << "Niveau : Très dur" << 5;
+    QTest::newRow("text grid: graded") << "grille.txt" << grid + "\n"
+                                       << "Niveau : Facile" << 0;
+    QTest::newRow("empty level line: graded") << "vide.suf" << grid + "\r\n\r\n"
+                                              << "Niveau : Facile" << 0;
+    QTest::newRow("a line naming no level: graded")
+        << "autre.suf" << grid + "\r\nNiveau : Bizarre\r\n"
+        << "Niveau : Facile" << 0;
+}
+
+void CommandsTest::loadedPuzzleScoresUnderItsCaptionsLevel() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, caption);
+    QFETCH(int, scoreLevel);
+    CommandRig r;
+    r.game.NewPuzzle(1); // a caption of another level first, never carried over
+    r.game.LoadPuzzle(r.File(name, bytes).toStdString());
+    QVERIFY(r.ui.messages.isEmpty());
+    QCOMPARE(r.game.LevelCaption(), caption);
+    QCOMPARE(r.game.ScoreLevel(), scoreLevel);
+    QCOMPARE(r.game.ScoreCaption(), caption);
+    QCOMPARE(r.game.CurrentLevel(), 1);
+    std::string reason;
+    const QString saved = r.dir.filePath(QStringLiteral("saved.suf"));
+    QVERIFY(r.game.SavePuzzleFile(saved.toStdString(), reason));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Windows-1252, which spells these captions as Latin-1 does.
+    QCOMPARE(QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n")).value(1), caption);
+    r.clock.AdvanceSeconds(42);
+    r.TypeTheSolution();
+    QCOMPARE(r.scores.recorded, QStringList{QStringLiteral("%1 00:42").arg(scoreLevel)});
+}
+
+// A won board is locked until the next puzzle: Delete, the right-button help and hints change
+// nothing; Réinitialiser plays it again.
+void CommandsTest::wonBoardIsLocked() {
+    CommandRig r;
+    r.game.SetRightClickHelp(true);
+    r.game.NewPuzzle(0);
+    const int entry = r.EmptyCells().front();
+    r.TypeTheSolution();
+    QVERIFY(r.game.Finished());
+    const std::string won = r.game.board().GridString();
+    r.game.DeleteSymbol(entry);
+    QVERIFY(!r.game.CellHelpOffered(entry));
+    QVERIFY(r.game.OpenCellHelp(entry).empty());
+    QVERIFY(!r.game.ChooseCellSymbol(1, false));
+    QCOMPARE(r.game.GiveHint(), 0);
+    QCOMPARE(r.game.board().GridString(), won);
+    QCOMPARE(r.ui.messages, QStringList{"La grille est déjà complète"});
+    QCOMPARE(r.scores.recorded.size(), 1);
+
+    r.game.Restart();
+    QVERIFY(!r.game.Finished());
+    QVERIFY(r.game.CellHelpOffered(entry));
+    r.TypeTheSolution();
+    r.game.DeleteSymbol(entry);
+    QCOMPARE(r.game.board().GridString(), won);
+}
+
+// Conseiller with no empty cell says so, and leaves the clock as it was.
+void CommandsTest::hintOnACompleteBoardSaysSo_data() {
+    QTest::addColumn<Command>("complete");
+    QTest::addColumn<bool>("clockRuns");
+    QTest::addColumn<QString>("clockText");
+    QTest::newRow("after Résoudre")
+        << Command([](CommandRig& r) { r.game.ShowSolution(); }) << false << "00:00";
+    // A complete grid loaded: nothing to play, so no clock to stop.
+    QTest::newRow("complete grid loaded") << Command([](CommandRig& r) {
+        const QByteArray full = QByteArray::fromStdString(r.Solution());
+        r.game.LoadPuzzle(r.File(QStringLiteral("pleine.txt"), full + "\n").toStdString());
+        QVERIFY(r.ui.messages.isEmpty());
+    }) << false << "00:00";
+}
+
+void CommandsTest::hintOnACompleteBoardSaysSo() {
+    QFETCH(Command, complete);
+    QFETCH(bool, clockRuns);
+    QFETCH(QString, clockText);
+    CommandRig r;
+    r.PlayTwentySeconds();
+    complete(r);
+    r.clock.AdvanceSeconds(3);
+    QCOMPARE(r.game.GiveHint(), 0);
+    r.game.CheckGameOver();
+    r.game.Tick();
+    QCOMPARE(r.ui.messages, QStringList{"La grille est déjà complète"});
+    QCOMPARE(r.game.ClockRuns(), clockRuns);
+    QCOMPARE(r.game.ClockText(), clockText);
+    QVERIFY(r.scores.recorded.isEmpty());
+}
+
+// No puzzle at start (an empty book), then a refused file: still nothing to time.
+void CommandsTest::noClockWithoutAPuzzle() {
+    GameRig r;
+    CommandRig::Write(QString::fromStdString(r.game.creator().BookPath), "[3Easy]\r\n");
+    r.game.StartUp(GameOptions{}, 0);
+    QVERIFY(!r.game.ClockRuns());
+    r.game.LoadPuzzle(r.dir.filePath(QStringLiteral("absent.suf")).toStdString());
+    r.clock.AdvanceSeconds(4);
+    r.game.Tick();
+    QVERIFY(!r.game.ClockRuns());
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:00"));
+}
+
+// The help takes the window's place: the time it is read is not played.
+void CommandsTest::clockWaitsWhileAway() {
+    CommandRig r;
+    r.PlayTwentySeconds();
+    r.game.WhileAway([&] { r.clock.AdvanceSeconds(12); });
+    r.clock.AdvanceSeconds(1);
+    r.game.Tick();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:21"));
+    // Put away already (the help opened from the notification area): still away afterwards.
+    r.game.PauseClock();
+    r.game.WhileAway([&] { r.clock.AdvanceSeconds(12); });
+    QVERIFY(r.game.ClockPaused());
+}
+
+// Créer with automatic creation on a book that lacks the level's section: the puzzle is made,
+// and the book's problem told once for the one command.
+void CommandsTest::bookWithoutTheSectionSaysSoOnce_data() {
+    QTest::addColumn<QByteArray>("book");
+    QTest::newRow("empty book") << QByteArray();
+    QTest::newRow("another section only") << QByteArray("[3Mild]\r\n");
+}
+
+void CommandsTest::bookWithoutTheSectionSaysSoOnce() {
+    QFETCH(QByteArray, book);
+    GameRig r;
+    CommandRig::Write(QString::fromStdString(r.game.creator().BookPath), book);
+    r.game.creator().AutoCreate = true;
+    QVERIFY(r.game.NewPuzzle(0));
+    QVERIFY(r.game.board().HasData());
+    QCOMPARE(r.ui.messages.size(), 1);
+    QVERIFY(r.ui.messages.front().startsWith(QStringLiteral("Section, 3Easy, ")));
+    // The next command may say it again.
+    r.game.creator().LastDraw = {};
+    CommandRig::Write(QString::fromStdString(r.game.creator().BookPath), book);
+    QVERIFY(r.game.NewPuzzle(0));
+    QCOMPARE(r.ui.messages.size(), 2);
 }
 
 // The stored options take effect at start-up, the right-button help included, before the first

@@ -1,5 +1,5 @@
 // Charger and Sauvegarder on the game alone: what a loaded grid puts on the board, the level
-// caption and InitialGrid; what a refused file leaves (and that it is left untouched on disk);
+// caption and InitialGrid; that a refused file changes nothing (on disk either);
 // what a save writes and that it changes nothing of the game.
 #include <QDir>
 #include <QFile>
@@ -50,8 +50,8 @@ private slots:
     void initTestCase() { SetDefaultUiTexts(); }
     void loadedGridBecomesThePuzzle_data();
     void loadedGridBecomesThePuzzle();
-    void refusedFileChangesNothingButTheBoard_data();
-    void refusedFileChangesNothingButTheBoard();
+    void refusedFileChangesNothing_data();
+    void refusedFileChangesNothing();
     void cancelledLoadChangesNothing();
     void saveWritesTheBoardAndChangesNothing();
 };
@@ -60,21 +60,24 @@ void GameFilesTest::loadedGridBecomesThePuzzle_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("chosen"); // the file named the level: Créer makes another of it
     const QByteArray played = QByteArray::fromStdString(kPlayed);
     QTest::newRow("suf, Windows-1252 level line")
         << "grille.suf" << played + "\r\nNiveau : Tr\xE8s dur\r\n"
-        << "Niveau : Très dur";
-    QTest::newRow("suf, empty level line") << "vide.suf" << played + "\r\n\r\n"
-                                           << "";
-    QTest::newRow("text grid: the caption stays")
+        << "Niveau : Très dur" << true;
+    // No level named: the one grading finds (this grid is of the first level).
+    QTest::newRow("suf, empty level line: graded") << "vide.suf" << played + "\r\n\r\n"
+                                                   << "Niveau : Facile" << false;
+    QTest::newRow("text grid: graded")
         << "grille.txt" << QByteArray(played).replace('0', '.') + "\n"
-        << "Niveau : Facile";
+        << "Niveau : Facile" << false;
 }
 
 void GameFilesTest::loadedGridBecomesThePuzzle() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, caption);
+    QFETCH(bool, chosen);
     Rig r;
     r.game.ChooseLevel(2);
     r.game.ChooseLevel(0); // CurrentLevel 0, whatever the file names
@@ -89,7 +92,7 @@ void GameFilesTest::loadedGridBecomesThePuzzle() {
     }
     QCOMPARE(r.game.InitialGrid(), kPlayed);
     QCOMPARE(r.game.LevelCaption(), caption);
-    QCOMPARE(r.game.LevelChosen(), !caption.isEmpty());
+    QCOMPARE(r.game.LevelChosen(), chosen);
     QCOMPARE(r.game.CurrentLevel(), 0);
     // Reset goes back to the loaded board.
     r.game.board().SetText(3, "4");
@@ -97,10 +100,10 @@ void GameFilesTest::loadedGridBecomesThePuzzle() {
     QCOMPARE(r.game.board().GridString(), kPlayed);
 }
 
-// Which bytes are refused is the puzzle-file table's; the game adds its own board size and what a
-// refusal leaves. One row for each way a load fails: bytes that are no grid, a grid of the other
-// size, a file that cannot be read.
-void GameFilesTest::refusedFileChangesNothingButTheBoard_data() {
+// Which bytes are refused is the puzzle-file table's; the game adds its own board size and that a
+// refusal changes nothing. One row for each way a load fails: bytes that are no grid, a grid of
+// the other size, a file that cannot be read.
+void GameFilesTest::refusedFileChangesNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // empty: no file is written
     QTest::addColumn<int>("blockSize");
@@ -112,22 +115,19 @@ void GameFilesTest::refusedFileChangesNothingButTheBoard_data() {
     QTest::newRow("missing file") << "absent.suf" << QByteArray() << 3;
 }
 
-void GameFilesTest::refusedFileChangesNothingButTheBoard() {
+void GameFilesTest::refusedFileChangesNothing() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(int, blockSize);
     Rig r(blockSize);
     const std::string initial = r.game.InitialGrid();
+    const std::string board = r.game.board().GridString();
     const QString caption = r.game.LevelCaption();
     if (!bytes.isEmpty()) WriteBytes(r.File(name), bytes);
     QVERIFY(!r.Load(name));
     QCOMPARE(r.ui.messages, QStringList{QStringLiteral("Fichier erronné")});
     QCOMPARE(r.ui.icons.front(), MessageIcon::Critical);
-    const Board& b = r.game.board();
-    for (int k = 1; k <= b.CellCount(); ++k) {
-        QVERIFY(b.Text(k).empty());
-        QVERIFY(b.IsLocked(k));
-    }
+    QCOMPARE(r.game.board().GridString(), board);
     // Reset still deals the last good puzzle, never the refused line.
     QCOMPARE(r.game.InitialGrid(), initial);
     QCOMPARE(r.game.LevelCaption(), caption);

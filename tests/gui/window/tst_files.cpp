@@ -52,7 +52,7 @@ private slots:
     void savedGameComesBackAsGivens();
     void textGridLoads();
     void refusedFileIsReportedAndTheViewFollows();
-    void cancelledLoadRestartsTheClock();
+    void cancelledLoadChangesNothing();
     void emptyLevelLineMakesCreateAskForALevel();
     void openDialogFilters();
 };
@@ -183,7 +183,9 @@ void FilesTest::textGridLoads() {
     QCOMPARE(f.dialogs.Messages(), QStringList());
     QCOMPARE(g.board().GridString(), grid);
     QCOMPARE(g.InitialGrid(), grid);
-    QCOMPARE(g.LevelCaption(), QStringLiteral("Niveau : Facile"));
+    // No level line: the level grading finds, never the caption of the puzzle before.
+    QCOMPARE(g.LevelCaption(), QStringLiteral("Niveau : Assez facile"));
+    QCOMPARE(w.LevLabel()->Caption(), g.LevelCaption());
     QCOMPARE(f.ViewMismatch(), QString());
 }
 
@@ -196,23 +198,21 @@ void FilesTest::refusedFileIsReportedAndTheViewFollows() {
     frmSOLVER& w = f.Start();
     Game& g = w.game();
     const std::string puzzle = g.InitialGrid();
+    const std::string board = g.board().GridString();
     const QString file = f.dir.filePath(QStringLiteral("mauvais.suf"));
     WriteBytes(file, bytes);
     f.dialogs.fileNames = {file};
     QTest::mouseClick(w.btnLoad(), Qt::LeftButton);
     QCOMPARE(f.dialogs.Messages(), QStringList{QStringLiteral("Fichier erroné")});
     QCOMPARE(f.dialogs.shown.back().icon, MessageIcon::Critical);
-    for (int k = 1; k <= g.board().CellCount(); ++k) {
-        QVERIFY(g.board().Text(k).empty());
-        QVERIFY(g.board().IsLocked(k));
-    }
+    QCOMPARE(g.board().GridString(), board);
     QCOMPARE(g.InitialGrid(), puzzle);
     QVERIFY(g.ClockRuns());
     QCOMPARE(ReadBytes(file), bytes);
     QCOMPARE(f.ViewMismatch(), QString());
 }
 
-void FilesTest::cancelledLoadRestartsTheClock() {
+void FilesTest::cancelledLoadChangesNothing() {
     GameFixture f;
     frmSOLVER& w = f.Start();
     Game& g = w.game();
@@ -222,10 +222,10 @@ void FilesTest::cancelledLoadRestartsTheClock() {
     QTest::mouseClick(w.btnLoad(), Qt::LeftButton); // cancelled
     QCOMPARE(g.board().GridString(), board);
     QVERIFY(g.ClockRuns());
-    QCOMPARE(g.ClockText(), QStringLiteral("00:00"));
+    QCOMPARE(g.ClockText(), QStringLiteral("01:15"));
     f.clock.AdvanceSeconds(3);
     g.Tick();
-    QCOMPARE(g.ClockText(), QStringLiteral("00:03"));
+    QCOMPARE(g.ClockText(), QStringLiteral("01:18"));
 }
 
 void FilesTest::emptyLevelLineMakesCreateAskForALevel() {
@@ -236,7 +236,9 @@ void FilesTest::emptyLevelLineMakesCreateAskForALevel() {
     WriteBytes(file, SufBytes(BookPuzzle9(2), ""));
     f.dialogs.fileNames = {file};
     QTest::mouseClick(w.btnLoad(), Qt::LeftButton);
-    QCOMPARE(g.LevelCaption(), QString());
+    // The caption names the level grading found; the file chose none, so Créer asks.
+    QCOMPARE(g.LevelCaption(), QStringLiteral("Niveau : Moyen"));
+    QVERIFY(!g.LevelChosen());
     f.menus.choices = {QStringLiteral("Difficile")};
     QTest::mouseClick(w.BtnCreate(), Qt::LeftButton);
     QCOMPARE(f.menus.shown.back(), w.pop().mnuLevel);

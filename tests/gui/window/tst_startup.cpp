@@ -20,8 +20,8 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "controls/XP_ProgressBar.h"
-#include "GameFixture.h"
 #include "files/ProgramFiles.h"
+#include "GameFixture.h"
 #include "settings/Twips.h"
 #include "window/frmPop.h"
 #include "window/SingleInstance.h"
@@ -400,7 +400,7 @@ void StartupTest::levelWithoutPuzzleLeavesLockedBoard() {
     QVERIFY(!g.Playable());
     QVERIFY(w.BtnCreate()->isEnabled());
     QCOMPARE(f.ViewMismatch(), QString());
-    QVERIFY(g.ClockRuns());
+    QVERIFY(!g.ClockRuns()); // nothing to time
 }
 
 void StartupTest::playerName_data() {
