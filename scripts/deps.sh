@@ -26,6 +26,7 @@ needs=(
     "xdotool|the script tests click as a player would"
     "desktop-file-utils|the installed-game test checks the desktop entry"
     "appstream|the installed-game test checks the AppStream file"
+    "openbox|a window manager on the virtual display, for the tests that need one"
     "trayer|a notification area on the virtual display, for the notification-area test"
     "x11-utils|xwininfo: whether the window is mapped and what is docked"
     "help2man|writes sv-cli's manual page from its --help, so the two never disagree"

@@ -30,6 +30,13 @@ private:
 
 } // namespace
 
+void ShowWindowAgain(QWidget& window) {
+    // Passing through the minimised state makes Qt ask the window manager to restore the
+    // window, whatever hidden state it still remembers for it.
+    if (!window.isVisible()) window.setWindowState(window.windowState() | Qt::WindowMinimized);
+    window.showNormal();
+}
+
 CTasknook::CTasknook(TrayIcon& platform, QObject* parent) : QObject(parent), platform_(platform) {
     platform_.onActivated = [this](TrayIcon::Activation a) { Notify(a); };
     platform_.onAreaGone = [this] { emit AreaGone(); };
@@ -103,7 +110,7 @@ void CTasknook::Notify(TrayIcon::Activation activation) {
 
 void CTasknook::DoubleClickAction() {
     if (defaultDblClk_) {
-        if (sourceWindow_) sourceWindow_->showNormal();
+        if (sourceWindow_) ShowWindowAgain(*sourceWindow_);
         RemoveFromTasknook();
     }
     emit LButtonDblClk();

@@ -14,6 +14,11 @@ class QWidget;
 
 namespace sv {
 
+// Shows a hidden or minimised window again, as a normal window. A window once minimised by the
+// game and then restored by the window manager would otherwise be mapped again as an icon:
+// Qt still asks for it to be hidden, and the player could find it only on the taskbar.
+void ShowWindowAgain(QWidget& window);
+
 class CTasknook : public QObject {
     Q_OBJECT
 public:

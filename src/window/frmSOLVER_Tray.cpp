@@ -58,7 +58,7 @@ void frmSOLVER::STasknook_Click() {
 
 void frmSOLVER::TasknookDelete() {
     // Shown again for good, so the next start shows the window too.
-    if (!isVisible() || isMinimized()) showNormal();
+    if (!isVisible() || isMinimized()) ShowWindowAgain(*this);
     tasknook_->RemoveFromTasknook();
     game_.ResumeClock();
     services_.settings.Save(setting::Tasknook, 1);
