@@ -81,9 +81,10 @@ void ScriptedMenus::Popup(QMenu& menu, const QPoint&) {
 
 GameFixture::GameFixture()
     : programDir(dir.path() + "/program"),
-      store(dir.path() + "/settings.ini"), services{dialogs, store,      random,
-                                                    clock,   lock,       menus,
-                                                    tray,    programDir, [this] { return login; }} {
+      store(dir.path() + "/settings.ini"), services{dialogs,  store,      random,
+                                                    clock,    lock,       menus,
+                                                    tray,     programDir, [this] { return login; },
+                                                    clipboard} {
     QDir().mkpath(programDir);
     // Per-user data (score fallback, book copy) stays inside the temporary folder too.
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + "/userdata"));

@@ -14,6 +14,7 @@
 
 #include "creator/Random.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeClipboard.h"
 #include "support/FakeTrayIcon.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
@@ -69,6 +70,7 @@ public:
     ScriptedMenus menus;
     FakeTrayIcon tray;
     QString login = QStringLiteral("tester");
+    FakeClipboard clipboard;
     ProgramSeams services;
     std::unique_ptr<frmSOLVER> window;
 
