@@ -66,6 +66,18 @@ std::string BookPuzzle16() {
     return g;
 }
 
+std::string DottedLine(std::string grid) {
+    for (char& c : grid)
+        if (c == '0') c = '.';
+    return grid;
+}
+
+QAction* BoardEntry(frmSOLVER& window, const QString& caption) {
+    for (QAction* a : window.BoardMenu()->actions())
+        if (a->text() == caption) return a;
+    qFatal("no board menu entry %s", qPrintable(caption));
+}
+
 void ScriptedMenus::Popup(QMenu& menu, const QPoint&) {
     shown.push_back(&menu);
     if (whileOpen) whileOpen(menu);

@@ -33,18 +33,6 @@ void Shoot(QWidget& window, const QString& path) {
         .save(path);
 }
 
-QAction* Entry(frmSOLVER& w, const QString& text) {
-    for (QAction* a : w.BoardMenu()->actions())
-        if (a->text() == text) return a;
-    qFatal("no entry %s", qPrintable(text));
-}
-
-std::string Dotted(std::string grid) {
-    for (char& c : grid)
-        if (c == '0') c = '.';
-    return grid;
-}
-
 // The first `count` empty cells given their solution's symbol.
 void PlaySome(GameFixture& f, int count) {
     const std::string solution = f.Solution();
@@ -66,19 +54,19 @@ int main(int argc, char** argv) {
     w.move(20, 20);
 
     // A puzzle pasted from the clipboard (Ctrl+V), a few symbols in.
-    f.clipboard.text = QString::fromStdString(Dotted(BookPuzzle9(2)));
+    f.clipboard.text = QString::fromStdString(DottedLine(BookPuzzle9(2)));
     QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
     PlaySome(f, 6);
     Shoot(w, out + "/paste.png");
 
     // The player's own puzzle: the givens typed in their own colour, then played.
-    Entry(w, QStringLiteral("Saisir une grille"))->trigger();
+    BoardEntry(w, QStringLiteral("Saisir une grille"))->trigger();
     const std::string own = BookPuzzle9(1);
     for (int k = 1; k <= 81; ++k)
         if (own[k - 1] != '0') f.Type(k, own[k - 1]);
     Shoot(w, out + "/own-puzzle.png");
     f.dialogs.yesNoAnswers = {false};
-    Entry(w, QStringLiteral("Jouer"))->trigger();
+    BoardEntry(w, QStringLiteral("Jouer"))->trigger();
     PlaySome(f, 4);
     Shoot(w, out + "/own-puzzle-played.png");
 
@@ -87,7 +75,7 @@ int main(int argc, char** argv) {
     QFile collection(file);
     if (!collection.open(QIODevice::WriteOnly)) return 1;
     for (int level = 0; level < 4; ++level)
-        collection.write((Dotted(BookPuzzle9(level)) + "\n").c_str());
+        collection.write((DottedLine(BookPuzzle9(level)) + "\n").c_str());
     collection.close();
     f.dialogs.onModal = [&](QDialog& d) {
         auto* chooser = qobject_cast<FrmChoosePuzzle*>(&d);

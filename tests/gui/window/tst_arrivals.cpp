@@ -16,22 +16,6 @@
 using namespace sv;
 using namespace sv::test;
 
-namespace {
-
-QAction* BoardAction(frmSOLVER& w, const QString& text) {
-    for (QAction* a : w.BoardMenu()->actions())
-        if (a->text() == text) return a;
-    qFatal("no board menu entry %s", qPrintable(text));
-}
-
-std::string Dotted(std::string grid) {
-    for (char& c : grid)
-        if (c == '0') c = '.';
-    return grid;
-}
-
-} // namespace
-
 class ArrivalsWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -46,20 +30,20 @@ void ArrivalsWindowTest::pasteAndCopy() {
     frmSOLVER& w = f.Start();
     Game& g = w.game();
     const std::string puzzle = BookPuzzle9(2);
-    f.clipboard.text = QString::fromStdString(Dotted(puzzle)) + "\n";
+    f.clipboard.text = QString::fromStdString(DottedLine(puzzle)) + "\n";
     QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(g.InitialGrid(), puzzle);
     QVERIFY(g.ClockRuns());
     QCOMPARE(f.ViewMismatch(), QString());
     const int k = f.EmptyCells().front();
     f.Type(k, f.Solution()[k - 1]);
-    BoardAction(w, QStringLiteral("Copier la grille"))->trigger();
-    QCOMPARE(f.clipboard.text.toStdString(), Dotted(g.board().GridString()));
-    BoardAction(w, QStringLiteral("Copier les données"))->trigger();
-    QCOMPARE(f.clipboard.text.toStdString(), Dotted(puzzle));
+    BoardEntry(w, QStringLiteral("Copier la grille"))->trigger();
+    QCOMPARE(f.clipboard.text.toStdString(), DottedLine(g.board().GridString()));
+    BoardEntry(w, QStringLiteral("Copier les données"))->trigger();
+    QCOMPARE(f.clipboard.text.toStdString(), DottedLine(puzzle));
     // Nothing readable: the box, and the game as it was.
     f.clipboard.text = QStringLiteral("Bonjour");
-    BoardAction(w, QStringLiteral("Coller une grille"))->trigger();
+    BoardEntry(w, QStringLiteral("Coller une grille"))->trigger();
     QCOMPARE(f.dialogs.Messages().last(),
              QStringLiteral("Le presse-papiers ne contient aucune grille de cette taille"));
     QCOMPARE(g.InitialGrid(), puzzle);
@@ -69,9 +53,9 @@ void ArrivalsWindowTest::ownPuzzleFromTheMenu() {
     GameFixture f;
     frmSOLVER& w = f.Start();
     Game& g = w.game();
-    QAction* play = BoardAction(w, QStringLiteral("Jouer"));
+    QAction* play = BoardEntry(w, QStringLiteral("Jouer"));
     QVERIFY(!play->isEnabled());
-    BoardAction(w, QStringLiteral("Saisir une grille"))->trigger();
+    BoardEntry(w, QStringLiteral("Saisir une grille"))->trigger();
     QVERIFY(g.Entering());
     QVERIFY(play->isEnabled());
     QVERIFY(!w.btnHint()->isEnabled());
@@ -97,7 +81,7 @@ void ArrivalsWindowTest::collectionChooser() {
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
     for (int level = 0; level < 3; ++level)
-        out.write(Dotted(BookPuzzle9(level)).c_str()), out.write("\n");
+        out.write(DottedLine(BookPuzzle9(level)).c_str()), out.write("\n");
     out.close();
     QStringList listed;
     f.dialogs.onModal = [&](QDialog& d) {
@@ -126,7 +110,7 @@ void ArrivalsWindowTest::saveDialogOffersTheFormats() {
     QTest::mouseClick(w.BtnSave(), Qt::LeftButton);
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
-    QCOMPARE(in.readAll().toStdString(), Dotted(w.game().board().GridString()) + "\r\n");
+    QCOMPARE(in.readAll().toStdString(), DottedLine(w.game().board().GridString()) + "\r\n");
 }
 
 QTEST_MAIN(ArrivalsWindowTest)
