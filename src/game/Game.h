@@ -276,6 +276,8 @@ signals:
     void SelectionChanged(int index);
     // The last symbol completed the board: the clock has stopped and the time is recorded.
     void GameOver();
+    // The player's own puzzle is being typed in (BeginEntry), or no longer.
+    void EnteringChanged(bool entering);
 
 private:
     // What the solver and the creator see of the window: status and boxes go to the game's
@@ -322,6 +324,7 @@ private:
     void PutGivens(const std::string& grid, int emptyColour);
     void SetLevelCaption(const QString& caption, bool chosen);
     void SetClockText(const QString& text);
+    void SetEntering(bool on);
     // A box titled with the program title, for the messages the rules raise.
     void Tell(const std::string& text, MessageIcon icon);
     // The puzzle of a collection file the player chooses (kNoPuzzleChosen when none), the

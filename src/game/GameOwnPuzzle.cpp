@@ -13,10 +13,16 @@ void Game::BeginEntry() {
     // The buttons of a game in play (hint, solve, reset...) would work on the last puzzle.
     SetPlayable(false);
     for (int k = 1; k <= board_.CellCount(); ++k) board_.SetColour(k, kColourEntry);
-    entering_ = true;
+    SetEntering(true);
     finished_ = false;
     SetSelection(0);
     ui_.ShowStatus(QString::fromStdString(UiString(Text::EntryStatus)));
+}
+
+void Game::SetEntering(bool on) {
+    if (on == entering_) return;
+    entering_ = on;
+    emit EnteringChanged(entering_);
 }
 
 bool Game::PlayEntry() {

@@ -31,13 +31,13 @@ void frmSOLVER::BuildBoardMenu() {
     add(Text::EnterGrid, QKeySequence(Qt::CTRL | Qt::Key_E), [this] { BeginEntry(); });
     playEntry_ = add(Text::PlayEntry, QKeySequence(Qt::CTRL | Qt::Key_J), [this] { PlayEntry(); });
     playEntry_->setEnabled(false);
+    connect(&game_, &Game::EnteringChanged, playEntry_, &QAction::setEnabled);
     // The same entries under the symbols of a cell's right-button menu.
     pop_->mnuPopup->addSeparator();
     pop_->mnuPopup->addActions(boardMenu_->actions());
 }
 
 void frmSOLVER::ShowArrivedPuzzle() {
-    playEntry_->setEnabled(game_.Entering());
     GetAllRCPos();
     view_->SetMarkerVisible(false);
     FocusFirstTypableCell();
@@ -53,7 +53,6 @@ void frmSOLVER::CopyBoard(bool givensOnly) {
 
 void frmSOLVER::BeginEntry() {
     game_.BeginEntry();
-    playEntry_->setEnabled(true);
     Select(1, true);
     FocusCell(1);
 }

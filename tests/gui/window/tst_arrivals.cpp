@@ -71,6 +71,12 @@ void ArrivalsWindowTest::ownPuzzleFromTheMenu() {
     QVERIFY(g.ClockRuns());
     QVERIFY(w.btnHint()->isEnabled());
     QCOMPARE(f.ViewMismatch(), QString());
+    // An entry another puzzle ends takes "Jouer" with it.
+    BoardEntry(w, QStringLiteral("Saisir une grille"))->trigger();
+    f.menus.choices = {QStringLiteral("Facile")};
+    QTest::mouseClick(w.LevLabel(), Qt::LeftButton);
+    QVERIFY(!g.Entering());
+    QVERIFY(!play->isEnabled());
 }
 
 void ArrivalsWindowTest::collectionChooser() {
