@@ -153,7 +153,8 @@ public:
     // ---- The player's own puzzle
     // "Saisir une grille": the clock stops at "00:00", the board empties and every cell opens
     // for the givens, which show in their own colour and pass the usual check; the buttons of a
-    // game in play are off meanwhile. Any other puzzle dealt ends the entry.
+    // game in play are off meanwhile, and the level caption says "Saisir une grille". Any other
+    // puzzle dealt ends the entry.
     void BeginEntry();
     bool Entering() const { return entering_; }
     // "Jouer": the typed grid is checked. No solution or several: the player is told which and

@@ -15,6 +15,8 @@ void Game::BeginEntry() {
     for (int k = 1; k <= board_.CellCount(); ++k) board_.SetColour(k, kColourEntry);
     SetEntering(true);
     finished_ = false;
+    // The last puzzle's level says nothing of this one; Créer asks for a level meanwhile.
+    SetLevelCaption(QString::fromStdString(UiString(Text::EnterGrid)), false);
     SetSelection(0);
     ui_.ShowStatus(QString::fromStdString(UiString(Text::EntryStatus)));
 }

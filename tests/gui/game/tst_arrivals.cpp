@@ -171,6 +171,8 @@ void ArrivalsTest::ownPuzzleIsCheckedGradedAndKept() {
     QVERIFY(!r.game.Playable());
     QVERIFY(r.game.TypingAllowed());
     QVERIFY(!r.game.board().HasData());
+    QCOMPARE(r.game.LevelCaption(), QStringLiteral("Saisir une grille"));
+    QCOMPARE(r.game.LevelToCreate(), -1);
     // A given its row already holds is refused, as in play.
     QVERIFY(r.game.TypeSymbol(1, '6'));
     QVERIFY(r.game.TypeSymbol(2, '6'));
