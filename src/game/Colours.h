@@ -9,6 +9,8 @@ inline constexpr int kColourRed = 255;
 inline constexpr int kColourBlue = 16711680;
 // A player's cell in a puzzle just created.
 inline constexpr int kColourBlack = 0;
+// A given the player is typing in for a puzzle of their own: green, apart from the three above.
+inline constexpr int kColourEntry = 32768;
 // The selection marker blinks between this orange and black.
 inline constexpr int kColourOrange = 33023;
 

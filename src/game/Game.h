@@ -26,6 +26,7 @@ namespace sv {
 
 class Clock;
 class RandomSource;
+struct Puzzle;
 
 class Game : public QObject {
     Q_OBJECT
@@ -133,13 +134,38 @@ public:
     // names none of the levels, or that has none, is graded: the caption names the level found
     // and the score goes there.
     void DealArrivingGrid(const std::string& grid, const std::optional<std::string>& levelLine);
-    // Sauvegarder's rule: the board and the level caption written to `path`, safely; nothing of
-    // the game changes. False with the system's reason when the file could not be written.
+    // Sauvegarder's rule: the board written to `path`, safely, in the layout its name asks for
+    // (PuzzleSaveFormatOfName): a ".suf" file with the level caption, one line, or framed rows;
+    // nothing of the game changes. False with the system's reason when it could not be written.
     bool SavePuzzleFile(const std::string& path, std::string& failureReason) const;
+    // Where the puzzle last played from each collection file is kept; none: nothing is kept.
+    void SetCollectionMemory(CollectionMemory* memory) { collections_ = memory; }
+
+    // ---- The clipboard
+    // Ctrl+V: `text` read as a puzzle file's content is (any layout, the first puzzle of
+    // several), checked and dealt as Charger deals a file. Text with no grid of this board's
+    // size gives "Le presse-papiers ne contient aucune grille de cette taille" and changes
+    // nothing. True when a puzzle was dealt.
+    bool PastePuzzle(const std::string& text);
+    // Ctrl+C: the board as one line, "." for an empty cell; `givensOnly`: the red cells only.
+    std::string BoardLine(bool givensOnly) const;
+
+    // ---- The player's own puzzle
+    // "Saisir une grille": the clock stops at "00:00", the board empties and every cell opens
+    // for the givens, which show in their own colour and pass the usual check; the buttons of a
+    // game in play are off meanwhile, and the level caption says "Saisir une grille". Any other
+    // puzzle dealt ends the entry.
+    void BeginEntry();
+    bool Entering() const { return entering_; }
+    // "Jouer": the typed grid is checked. No solution or several: the player is told which and
+    // asked whether to play it anyway; No goes back to the entry (false). Then it is graded and
+    // dealt like a puzzle from a file; a puzzle of one solution may be added to the puzzle book
+    // under its level (the player is asked); the game starts.
+    bool PlayEntry();
 
     // ---- The player's hand on the board
-    // A symbol may be typed: the board is playable and the clock runs.
-    bool TypingAllowed() const { return playable_ && clockRuns_; }
+    // A symbol may be typed: the board is playable and the clock runs, or givens are entered.
+    bool TypingAllowed() const { return entering_ || (playable_ && clockRuns_); }
     // Puts the symbol a typed key stands for into cell `index`; false (nothing changed) when
     // this grid size ignores the key or the cell is locked.
     bool TypeSymbol(int index, char typed);
@@ -251,6 +277,8 @@ signals:
     void SelectionChanged(int index);
     // The last symbol completed the board: the clock has stopped and the time is recorded.
     void GameOver();
+    // The player's own puzzle is being typed in (BeginEntry), or no longer.
+    void EnteringChanged(bool entering);
 
 private:
     // What the solver and the creator see of the window: status and boxes go to the game's
@@ -297,8 +325,12 @@ private:
     void PutGivens(const std::string& grid, int emptyColour);
     void SetLevelCaption(const QString& caption, bool chosen);
     void SetClockText(const QString& text);
+    void SetEntering(bool on);
     // A box titled with the program title, for the messages the rules raise.
     void Tell(const std::string& text, MessageIcon icon);
+    // The puzzle of a collection file the player chooses (kNoPuzzleChosen when none), the
+    // choice remembered for that file.
+    int ChooseFromCollection(const std::string& path, const std::vector<Puzzle>& puzzles);
 
     GameUi& ui_;
     Clock& clock_;
@@ -327,6 +359,8 @@ private:
     int popupCell_ = 0;
     bool gridComplete_ = false;
     bool finished_ = false;
+    bool entering_ = false;
+    CollectionMemory* collections_ = nullptr;
 };
 
 } // namespace sv

@@ -11,12 +11,14 @@ namespace sv {
 void Game::SetupBoard() {
     model_.SetupGeometry(); // settles BlockSize to 3 or 4
     board_.Resize(model_.BlockSize);
+    SetEntering(false);
     emit BoardRebuilt();
 }
 
 void Game::ClearField() {
     model_.ResetGrid();
     board_.Clear();
+    SetEntering(false); // whatever empties the board ends the player's entry
 }
 
 bool Game::DealPuzzle(int level) {

@@ -9,6 +9,7 @@ bool Game::TypeSymbol(int index, char typed) {
     const char symbol = board_.AcceptedKey(typed);
     if (symbol == 0 || board_.IsLocked(index)) return false;
     board_.SetText(index, std::string(1, symbol));
+    if (entering_) board_.SetColour(index, kColourEntry);
     return true;
 }
 

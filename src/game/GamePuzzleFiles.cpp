@@ -2,10 +2,13 @@
 // grid) and of Sauvegarder: the check before anything changes, what a dealt grid does to the
 // board, the level caption, the score's level and InitialGrid, and what a save writes. The file
 // formats are the puzzle-file library's; the dialogs are the window's.
+#include "creator/Random.h"
 #include "game/Game.h"
 #include "language/UiText.h"
 #include "puzzlefile/PuzzleCheck.h"
+#include "puzzlefile/PuzzleCollection.h"
 #include "puzzlefile/PuzzleFile.h"
+#include "puzzlefile/PuzzleTextWriter.h"
 
 namespace sv {
 
@@ -17,9 +20,44 @@ bool Game::LoadPuzzleFile(const std::string& path) {
         Tell(UiString(Text::BadFile), MessageIcon::Critical);
         return false;
     }
-    if (!AcceptArrivingGrid(read.grid)) return false;
-    DealArrivingGrid(read.grid, read.levelLine);
+    // A file of several puzzles (a collection) lets the player choose one.
+    Puzzle puzzle{board_.BlockSize(), read.grid, read.levelLine, PuzzleCheck::Unchecked};
+    int chosen = -1;
+    if (!IsPuzzleFileName(path)) {
+        const PuzzleCollection all = ReadPuzzles(path, PuzzleChecks::Skip);
+        if (all.ok() && all.puzzles.size() > 1) {
+            chosen = ChooseFromCollection(path, all.puzzles);
+            if (chosen < 0) return false; // the chooser was closed: nothing changes
+            puzzle = all.puzzles[static_cast<size_t>(chosen)];
+        }
+    }
+    if (!AcceptArrivingGrid(puzzle.grid)) return false;
+    DealArrivingGrid(puzzle.grid, puzzle.levelLine);
+    if (chosen >= 0 && collections_) collections_->StoreLastPlayed(path, chosen);
     return true;
+}
+
+int Game::ChooseFromCollection(const std::string& path, const std::vector<Puzzle>& puzzles) {
+    const int count = static_cast<int>(puzzles.size());
+    QStringList entries;
+    for (int k = 0; k < count; ++k) {
+        QString entry = QString::fromStdString(UiString(Text::PuzzleNumber)) + QLatin1Char(' ') +
+                        QString::number(k + 1);
+        // A level the file gives is shown; grading them all would keep a large file waiting.
+        const Puzzle& p = puzzles[static_cast<size_t>(k)];
+        if (p.levelLine) {
+            const int level = LevelNamedBy(QString::fromStdString(*p.levelLine));
+            if (level >= 0)
+                entry +=
+                    QStringLiteral(" - ") + QString::fromStdString(creator_.LevelLabels[level]);
+        }
+        entries << entry;
+    }
+    const int last = collections_ ? collections_->LastPlayed(path) : -1;
+    const int next = last >= 0 && last + 1 < count ? last + 1 : 0;
+    int chosen = ui_.ChoosePuzzle(entries, next);
+    if (chosen == GameUi::kRandomPuzzle) chosen = DrawPosition(creator_.Random(), count) - 1;
+    return chosen >= 0 && chosen < count ? chosen : -1;
 }
 
 bool Game::AcceptArrivingGrid(const std::string& grid) {
@@ -60,7 +98,31 @@ void Game::DealArrivingGrid(const std::string& grid, const std::optional<std::st
 }
 
 bool Game::SavePuzzleFile(const std::string& path, std::string& failureReason) const {
-    return WritePuzzleFile(path, board_.GridString(), levelCaption_.toStdString(), failureReason);
+    const Puzzle puzzle{board_.BlockSize(), board_.GridString(), levelCaption_.toStdString(),
+                        PuzzleCheck::Unchecked};
+    return WritePuzzlesFile(path, PuzzleSaveFormatOfName(path), {puzzle}, failureReason);
+}
+
+bool Game::PastePuzzle(const std::string& text) {
+    const PuzzleCollection pasted = ParsePuzzles(text, false);
+    if (!pasted.ok() || pasted.puzzles.empty() ||
+        pasted.puzzles.front().blockSize != board_.BlockSize()) {
+        Tell(UiString(Text::PasteNoGrid), MessageIcon::Critical);
+        return false;
+    }
+    const Puzzle& puzzle = pasted.puzzles.front();
+    if (!AcceptArrivingGrid(puzzle.grid)) return false;
+    DealArrivingGrid(puzzle.grid, puzzle.levelLine);
+    StartArrivedGame();
+    return true;
+}
+
+std::string Game::BoardLine(bool givensOnly) const {
+    std::string grid = board_.GridString();
+    if (givensOnly)
+        for (int k = 1; k <= board_.CellCount(); ++k)
+            if (!board_.IsLocked(k)) grid[static_cast<size_t>(k - 1)] = '0';
+    return PuzzleLine(grid);
 }
 
 } // namespace sv

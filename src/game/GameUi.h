@@ -3,6 +3,7 @@
 // it, and the message and question boxes the rules raise. The main window implements it with
 // its status strip and the dialog seam; tests record the calls.
 #include <QString>
+#include <QStringList>
 
 #include "host/WindowSeam.h"
 
@@ -22,6 +23,17 @@ public:
     virtual void ShowMessage(const QString& text, const QString& title, MessageIcon icon) = 0;
     // Modal Yes/No question; true for Yes.
     virtual bool AskYesNo(const QString& text, const QString& title) = 0;
+
+    // What ChoosePuzzle answers besides a puzzle's number.
+    static constexpr int kNoPuzzleChosen = -1;
+    static constexpr int kRandomPuzzle = -2;
+    // The chooser of a file of several puzzles: `entries` lists them in order, `next` (0-based)
+    // is offered as the one after the last played. Returns the 0-based number chosen,
+    // kRandomPuzzle or kNoPuzzleChosen. Without a chooser, the offered one.
+    virtual int ChoosePuzzle(const QStringList& entries, int next) {
+        (void)entries;
+        return next;
+    }
 };
 
 } // namespace sv

@@ -111,29 +111,44 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     "Aucun navigateur ne peut ouvrir cette adresse :",                     // 102
     // 103, too long for the column of numbers:
     "Les nouveaux puzzles ne peuvent pas être conservés dans le livre de puzzles",
-    "ce n'est pas un fichier ordinaire",                        // 104
-    "il dépasse %1 Mio",                                        // 105
-    "Singleton nu",                                             // 106
-    "Singleton caché",                                          // 107
-    "Réduction ligne-bloc",                                     // 108
-    "Réduction bloc-ligne",                                     // 109
-    "Sous-ensemble caché",                                      // 110
-    "Rectangle",                                                // 111
-    "Paire nue",                                                // 112
-    "Forçage par essais",                                       // 113
-    "Paire cachée",                                             // 114
-    "Triplet caché",                                            // 115
-    "Quadruplet caché",                                         // 116
-    "dans",                                                     // 117
-    "et",                                                       // 118
-    "la ligne",                                                 // 119
-    "la colonne",                                               // 120
-    "le bloc",                                                  // 121
-    "ne peut pas être",                                         // 122
-    "Cette grille n'a pas de solution",                         // 123
-    "Cette grille a plusieurs solutions",                       // 124
-    "Deux symboles égaux dans une même ligne, colonne ou bloc", // 125
-    "La grille est déjà complète",                              // 126
+    "ce n'est pas un fichier ordinaire",                           // 104
+    "il dépasse %1 Mio",                                           // 105
+    "Singleton nu",                                                // 106
+    "Singleton caché",                                             // 107
+    "Réduction ligne-bloc",                                        // 108
+    "Réduction bloc-ligne",                                        // 109
+    "Sous-ensemble caché",                                         // 110
+    "Rectangle",                                                   // 111
+    "Paire nue",                                                   // 112
+    "Forçage par essais",                                          // 113
+    "Paire cachée",                                                // 114
+    "Triplet caché",                                               // 115
+    "Quadruplet caché",                                            // 116
+    "dans",                                                        // 117
+    "et",                                                          // 118
+    "la ligne",                                                    // 119
+    "la colonne",                                                  // 120
+    "le bloc",                                                     // 121
+    "ne peut pas être",                                            // 122
+    "Cette grille n'a pas de solution",                            // 123
+    "Cette grille a plusieurs solutions",                          // 124
+    "Deux symboles égaux dans une même ligne, colonne ou bloc",    // 125
+    "La grille est déjà complète",                                 // 126
+    "Le presse-papiers ne contient aucune grille de cette taille", // 127
+    "Jouer quand même ?",                                          // 128
+    "Saisir une grille",                                           // 129
+    "Jouer",                                                       // 130
+    "Ajouter cette grille au livre de puzzles ?",                  // 131
+    "Coller une grille",                                           // 132
+    "Copier la grille",                                            // 133
+    "Copier les données",                                          // 134
+    "Choisir une grille",                                          // 135
+    "Au hasard",                                                   // 136
+    "La suivante",                                                 // 137
+    "Grille",                                                      // 138
+    "Grilles en ligne",                                            // 139
+    "Grilles encadrées",                                           // 140
+    "Tapez les données, puis Jouer",                               // 141
 };
 
 void SetDefaultUiTexts() {

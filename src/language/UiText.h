@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 127;
+inline constexpr int kUiTextCount = 142;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -128,6 +128,22 @@ enum class Text : int {
     ClashingGivens = 125,
     // Conseiller on a board with no empty cell.
     BoardComplete = 126,
+    // Puzzles in and out: the clipboard, the player's own puzzle, collections, save formats.
+    PasteNoGrid = 127,
+    PlayAnyway = 128,
+    EnterGrid = 129,
+    PlayEntry = 130,
+    AddToBook = 131,
+    PastePuzzle = 132,
+    CopyBoard = 133,
+    CopyGivens = 134,
+    ChoosePuzzleTitle = 135,
+    RandomPuzzle = 136,
+    NextPuzzle = 137,
+    PuzzleNumber = 138,
+    LineFiles = 139,
+    FramedFiles = 140,
+    EntryStatus = 141,
 };
 
 inline const std::string& UiString(Text id) {

@@ -2,6 +2,11 @@
 // "*", "-", "+" and "|", which no reader takes for a cell once the row length is known.
 #include "puzzlefile/PuzzleTextWriter.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "files/FileSystem.h"
+#include "language/FileProblemText.h"
 #include "puzzlefile/PuzzleFile.h"
 
 namespace sv {
@@ -32,6 +37,30 @@ std::optional<PuzzleSaveFormat> PuzzleSaveFormatNamed(std::string_view name) {
     if (name == "txt") return PuzzleSaveFormat::Line;
     if (name == "ss") return PuzzleSaveFormat::SimpleSudoku;
     return std::nullopt;
+}
+
+namespace {
+
+// `ending` is in lower case.
+bool EndsWithNoCase(std::string_view text, std::string_view ending) {
+    return text.size() >= ending.size() &&
+           std::equal(ending.begin(), ending.end(), text.end() - ending.size(),
+                      [](char lower, char c) {
+                          return std::tolower(static_cast<unsigned char>(c)) == lower;
+                      });
+}
+
+} // namespace
+
+PuzzleSaveFormat PuzzleSaveFormatOfName(std::string_view path) {
+    if (EndsWithNoCase(path, ".txt")) return PuzzleSaveFormat::Line;
+    if (EndsWithNoCase(path, ".ss")) return PuzzleSaveFormat::SimpleSudoku;
+    return PuzzleSaveFormat::Suf;
+}
+
+std::string PuzzleSaveName(std::string name) {
+    if (PuzzleSaveFormatOfName(name) != PuzzleSaveFormat::Suf) return name;
+    return PuzzleFileNameForSave(std::move(name));
 }
 
 std::string PuzzleLine(std::string_view grid) {
@@ -85,6 +114,14 @@ std::string PuzzlesFileBytes(PuzzleSaveFormat format, const std::vector<Puzzle>&
         break;
     }
     return bytes;
+}
+
+bool WritePuzzlesFile(const std::string& path, PuzzleSaveFormat format,
+                      const std::vector<Puzzle>& puzzles, std::string& failureReason) {
+    const FileOutcome outcome = ReplaceFileContent(path, PuzzlesFileBytes(format, puzzles));
+    if (outcome.ok()) return true;
+    failureReason = outcome.error != 0 ? SystemReason(outcome.error) : FileProblemText(outcome);
+    return false;
 }
 
 } // namespace sv

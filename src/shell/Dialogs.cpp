@@ -89,6 +89,22 @@ QString RunFileDialog(QWidget* parent, const QString& title, const QString& dir,
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave) {
+        // A name typed without an extension gets the chosen filter's, so the filter decides
+        // what is written (a puzzle file, a line, framed rows).
+        const auto suffixOf = [](const QString& qtFilter) {
+            const qsizetype star = qtFilter.indexOf(QStringLiteral("(*."));
+            return star < 0 ? QString()
+                            : qtFilter.mid(star + 3)
+                                  .section(QLatin1Char(')'), 0, 0)
+                                  .section(QLatin1Char(' '), 0, 0);
+        };
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& filter) {
+                             dialog.setDefaultSuffix(suffixOf(filter));
+                         });
+    }
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.selectedFiles().value(0);
 }

@@ -1,5 +1,6 @@
 #include "window/FrmSolverSeam.h"
 
+#include "dialogs/FrmChoosePuzzle.h"
 #include "shell/Dialogs.h"
 #include "window/frmSOLVER.h"
 #include "window/StatusStrip.h"
@@ -24,6 +25,12 @@ void FrmSolverSeam::ShowMessage(const QString& text, const QString& title, Messa
 
 bool FrmSolverSeam::AskYesNo(const QString& text, const QString& title) {
     return dialogs_.YesNo(&window_, text, title);
+}
+
+int FrmSolverSeam::ChoosePuzzle(const QStringList& entries, int next) {
+    FrmChoosePuzzle chooser(&window_, entries, next);
+    dialogs_.RunModal(chooser);
+    return chooser.Choice();
 }
 
 } // namespace sv

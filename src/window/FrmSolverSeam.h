@@ -17,6 +17,8 @@ public:
     void PumpMessages() override;
     void ShowMessage(const QString& text, const QString& title, MessageIcon icon) override;
     bool AskYesNo(const QString& text, const QString& title) override;
+    // The chooser window (FrmChoosePuzzle) through the dialog seam.
+    int ChoosePuzzle(const QStringList& entries, int next) override;
 
 private:
     frmSOLVER& window_;

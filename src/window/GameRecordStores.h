@@ -1,6 +1,7 @@
 #pragma once
-// Where the program keeps what a game writes outside itself: the level in the settings store,
-// a finished game's time in its level's score file under the player's name.
+// Where the program keeps what a game writes outside itself: the level and the puzzle last
+// played from each collection in the settings store, a finished game's time in its level's score
+// file under the player's name.
 #include <functional>
 #include <QString>
 
@@ -14,6 +15,18 @@ class SettingsLevelStore : public LevelStore {
 public:
     explicit SettingsLevelStore(SettingsStore& store) : store_(store) {}
     void StoreLevel(int level) override;
+
+private:
+    SettingsStore& store_;
+};
+
+// The puzzle last played from each collection file, in the settings store's "Recueils"
+// section under a digest of the file's path (a path holds characters no key may).
+class SettingsCollectionMemory : public CollectionMemory {
+public:
+    explicit SettingsCollectionMemory(SettingsStore& store) : store_(store) {}
+    int LastPlayed(const std::string& path) override;
+    void StoreLastPlayed(const std::string& path, int index) override;
 
 private:
     SettingsStore& store_;

@@ -15,6 +15,7 @@ class Clock;
 class InstanceLock;
 class PopupMenus;
 class TrayIcon;
+class Clipboard;
 
 struct ProgramSeams {
     Dialogs& dialogs;
@@ -32,6 +33,8 @@ struct ProgramSeams {
     QString programDir;
     // The operating system's name for the logged-on user.
     std::function<QString()> loginName;
+    // The desktop's clipboard, for pasting and copying puzzles.
+    Clipboard& clipboard;
 };
 
 // The logged-on user's name as the system knows it, or the empty text.

@@ -64,6 +64,7 @@ frmSOLVER::frmSOLVER(ProgramSeams& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services),
       seam_(*this, services.dialogs), levelStore_(services.settings),
       scoreRecorder_(services.programDir, [this] { return PlayerName(); }),
+      collectionMemory_(services.settings),
       game_(seam_, services.clock, services.random, levelStore_, scoreRecorder_),
       printJob_(kMakerWebSite), printOutput_(services.dialogs) {
     // Interface texts first: the defaults, then the language file beside the program.
@@ -94,7 +95,9 @@ frmSOLVER::frmSOLVER(ProgramSeams& services, QWidget* parent)
     pop_ = std::make_unique<frmPop>();
     skins_ = new Skins(this, *pop_, services_.menus, services_.settings, services_.programDir);
     ConnectControls();
+    BuildBoardMenu();
     FollowGame();
+    game_.SetCollectionMemory(&collectionMemory_);
 
     // Transparency, the notification-area icon (and the window hidden behind it at once when
     // the game was last left there), stay-on-top.

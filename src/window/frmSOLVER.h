@@ -15,6 +15,7 @@
 #include "window/GameRecordStores.h"
 #include "window/ProgramSeams.h"
 
+class QAction;
 class QLineEdit;
 class QMenu;
 class QTimer;
@@ -62,6 +63,12 @@ public:
     // files after it.
     const QString& FileFilter() const { return fileFilter_; }
     QString OpenFileFilter() const;
+    // The save dialog's filters: puzzle files, then lines and framed rows (the format written
+    // follows the name's extension, which the dialog gives from the filter chosen).
+    QString SaveFileFilter() const;
+    // The board's entries: paste, copy, the player's own puzzle. They follow the symbols in a
+    // cell's right-button menu, and their keys work on the whole window.
+    QMenu* BoardMenu() const { return boardMenu_; }
 
     // The view, named as the player sees it; tests drive and inspect it.
     frmPop& pop() { return *pop_; }
@@ -141,6 +148,14 @@ private:
     void btnLoad_Click();
     void mnuSaveFile_Click();
     void btnOptions_Click();
+    // Puzzles in and out by the board's menu and keys (frmSOLVER_Arrivals.cpp).
+    void BuildBoardMenu();
+    void PastePuzzle();
+    void CopyBoard(bool givensOnly);
+    void BeginEntry();
+    void PlayEntry();
+    // After a pasted, loaded or typed puzzle: the view follows, the focus on its first open cell.
+    void ShowArrivedPuzzle();
     // Where the file dialogs open: the folder of the last puzzle file loaded or saved in this
     // run, else the documents folder.
     QString PuzzleFolder() const;
@@ -197,12 +212,15 @@ private:
     FrmSolverSeam seam_;
     SettingsLevelStore levelStore_;
     ScoreFileRecorder scoreRecorder_;
+    SettingsCollectionMemory collectionMemory_;
     Game game_;
     std::unique_ptr<frmPop> pop_;
     CTasknook* tasknook_ = nullptr;
     BoardView* view_ = nullptr;
     Skins* skins_ = nullptr;
     QString fileFilter_;
+    QMenu* boardMenu_ = nullptr;
+    QAction* playEntry_ = nullptr;
     // While AskLevel waits for the level menu: where the choice goes instead of a new deal.
     int* levelAnswer_ = nullptr;
     QString puzzleFolder_;

@@ -9,6 +9,7 @@
 #include "dialogs/FrmOptions.h"
 #include "language/UiTextQt.h"
 #include "puzzlefile/PuzzleFile.h"
+#include "puzzlefile/PuzzleTextWriter.h"
 #include "settings/WindowPreferences.h"
 #include "shell/Dialogs.h"
 #include "window/BoardView.h"
@@ -20,6 +21,11 @@ namespace sv {
 QString frmSOLVER::OpenFileFilter() const {
     // Text grids come from anywhere (puzzle collections, sv-cli), hence the two extra filters.
     return fileFilter_ + QStringLiteral("|Grilles en texte|*.txt|Tous les fichiers|*");
+}
+
+QString frmSOLVER::SaveFileFilter() const {
+    return fileFilter_ + QLatin1Char('|') + Ui(Text::LineFiles) + QStringLiteral("|*.txt|") +
+           Ui(Text::FramedFiles) + QStringLiteral("|*.ss");
 }
 
 QString frmSOLVER::PuzzleFolder() const {
@@ -40,18 +46,16 @@ void frmSOLVER::btnLoad_Click() {
     });
     if (path.empty()) return;
     RememberPuzzleFolder(QFile::decodeName(path.c_str()));
-    GetAllRCPos();
-    view_->SetMarkerVisible(false);
-    FocusFirstTypableCell();
+    ShowArrivedPuzzle();
 }
 
 void frmSOLVER::mnuSaveFile_Click() {
     for (;;) {
         const QString chosen = services_.dialogs.SaveFileNameWithoutOverwriteQuestion(
-            this, Ui(Text::SaveFileTitle), PuzzleFolder(), fileFilter_);
+            this, Ui(Text::SaveFileTitle), PuzzleFolder(), SaveFileFilter());
         if (chosen.isEmpty()) return; // cancelled: nothing is written
         RememberPuzzleFolder(chosen);
-        const std::string name = PuzzleFileNameForSave(QFile::encodeName(chosen).toStdString());
+        const std::string name = PuzzleSaveName(QFile::encodeName(chosen).toStdString());
         const QString path = QFile::decodeName(name.c_str());
         // No: the save dialog again, for another name. Yes: the file is replaced once the new
         // one is written in full. The empty line between the two texts is "\n\n", which the

@@ -9,6 +9,7 @@
 #include "creator/Random.h"
 #include "game/GameClock.h"
 #include "settings/SettingsStore.h"
+#include "shell/Clipboard.h"
 #include "shell/Dialogs.h"
 #include "tray/QtTrayIcon.h"
 #include "window/frmSOLVER.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     sv::FileInstanceLock lock;
     sv::QtPopupMenus menus;
     sv::QtTrayIcon tray;
+    sv::SystemClipboard clipboard;
     sv::ProgramSeams services{dialogs,
                               settings,
                               random,
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
                               menus,
                               tray,
                               QCoreApplication::applicationDirPath(),
-                              sv::SystemLoginName};
+                              sv::SystemLoginName,
+                              clipboard};
 
     sv::frmSOLVER window(services);
     if (window.Refused()) return 0;

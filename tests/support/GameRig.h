@@ -1,7 +1,8 @@
 #pragma once
 // A game without a window for the rule tests: what it shows and what it writes outside itself
-// (the level stored, the scores) are recorded, every question is answered Yes, its clock is
-// turned by hand, and its book holds one 9x9 puzzle of the first level (kRigPuzzle).
+// (the level stored, the scores) are recorded, questions are answered as scripted (Yes after), its
+// clock is turned by hand, and its book holds one 9x9 puzzle of the first level (kRigPuzzle).
+#include <deque>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,7 +25,14 @@ public:
     QStringList messages;
     std::vector<MessageIcon> icons;
     QStringList questions;
+    // Answers to the questions, front first; Yes once they run out.
+    std::deque<bool> answers;
     bool statusShown = false;
+    // The collection chooser: what it listed and offered, and the answers it gives, front
+    // first (the offered puzzle once they run out).
+    QStringList chooserEntries;
+    int chooserNext = -1;
+    std::deque<int> choices;
 
     void ShowStatus(const QString&) override { statusShown = true; }
     void HideStatus() override { statusShown = false; }
@@ -35,7 +43,18 @@ public:
     }
     bool AskYesNo(const QString& text, const QString&) override {
         questions << text;
-        return true;
+        if (answers.empty()) return true;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    int ChoosePuzzle(const QStringList& entries, int next) override {
+        chooserEntries = entries;
+        chooserNext = next;
+        if (choices.empty()) return next;
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
     }
 };
 

@@ -66,6 +66,18 @@ std::string BookPuzzle16() {
     return g;
 }
 
+std::string DottedLine(std::string grid) {
+    for (char& c : grid)
+        if (c == '0') c = '.';
+    return grid;
+}
+
+QAction* BoardEntry(frmSOLVER& window, const QString& caption) {
+    for (QAction* a : window.BoardMenu()->actions())
+        if (a->text() == caption) return a;
+    qFatal("no board menu entry %s", qPrintable(caption));
+}
+
 void ScriptedMenus::Popup(QMenu& menu, const QPoint&) {
     shown.push_back(&menu);
     if (whileOpen) whileOpen(menu);
@@ -81,9 +93,10 @@ void ScriptedMenus::Popup(QMenu& menu, const QPoint&) {
 
 GameFixture::GameFixture()
     : programDir(dir.path() + "/program"),
-      store(dir.path() + "/settings.ini"), services{dialogs, store,      random,
-                                                    clock,   lock,       menus,
-                                                    tray,    programDir, [this] { return login; }} {
+      store(dir.path() + "/settings.ini"), services{dialogs,  store,      random,
+                                                    clock,    lock,       menus,
+                                                    tray,     programDir, [this] { return login; },
+                                                    clipboard} {
     QDir().mkpath(programDir);
     // Per-user data (score fallback, book copy) stays inside the temporary folder too.
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + "/userdata"));

@@ -14,6 +14,7 @@
 
 #include "creator/Random.h"
 #include "settings/SettingsStore.h"
+#include "support/FakeClipboard.h"
 #include "support/FakeTrayIcon.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedDialogs.h"
@@ -49,6 +50,10 @@ public:
 // Book puzzles (GridStrings) per level, as the fixture writes them.
 std::string BookPuzzle9(int level); // "" for the level left without puzzles (6)
 std::string BookPuzzle16();         // every 16x16 level
+// A GridString as one line with "." for an empty cell, as the clipboard carries it.
+std::string DottedLine(std::string grid);
+// The board's menu entry of that caption (paste, copy, the player's own puzzle).
+QAction* BoardEntry(frmSOLVER& window, const QString& caption);
 
 class GameFixture {
 public:
@@ -69,6 +74,7 @@ public:
     ScriptedMenus menus;
     FakeTrayIcon tray;
     QString login = QStringLiteral("tester");
+    FakeClipboard clipboard;
     ProgramSeams services;
     std::unique_ptr<frmSOLVER> window;
 

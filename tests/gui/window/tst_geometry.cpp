@@ -117,7 +117,8 @@ void GeometryTest::progressBarKeepsApartFromTheStatusStrip() {
     // both must show whole, on the window's face, clear of the board and the level label.
     QFETCH(int, blockSize);
     GameFixture f;
-    f.store.SaveSetting(QStringLiteral("Options"), QStringLiteral("Griller"), blockSize == 4 ? 1 : 0);
+    f.store.SaveSetting(QStringLiteral("Options"), QStringLiteral("Griller"),
+                        blockSize == 4 ? 1 : 0);
     frmSOLVER& w = f.Start();
     const QRect strip = w.SB()->geometry();
     const QRect bar = w.BP()->geometry();
