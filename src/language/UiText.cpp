@@ -134,6 +134,13 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     "Cette grille a plusieurs solutions",                       // 124
     "Deux symboles égaux dans une même ligne, colonne ou bloc", // 125
     "La grille est déjà complète",                              // 126
+    "Pause",                                                    // 127
+    "Abandonner la partie en cours ?",                          // 128
+    "Demander avant d'abandonner la partie en cours",           // 129
+    "Reprendre la partie en cours au démarrage",                // 130
+    // 131, too long for the column of numbers:
+    "La partie en cours n'a pas pu être reprise : son fichier est abîmé ou vient d'une autre "
+    "version. Il a été mis de côté sous le nom",
 };
 
 void SetDefaultUiTexts() {

@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 127;
+inline constexpr int kUiTextCount = 132;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -128,6 +128,12 @@ enum class Text : int {
     ClashingGivens = 125,
     // Conseiller on a board with no empty cell.
     BoardComplete = 126,
+    // The player's pause, and the game in progress kept between runs.
+    Pause = 127,            // the veil over a paused board, and the command
+    AbandonGame = 128,      // asked before a command throws the game in progress away
+    AskBeforeAbandon = 129, // the option that asks it
+    ResumeAtStart = 130,    // the option that brings the kept game back at start-up
+    KeptGameSetAside = 131, // then the path the unreadable kept game was moved to
 };
 
 inline const std::string& UiString(Text id) {

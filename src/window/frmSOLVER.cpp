@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include "controls/isButton.h"
@@ -30,6 +31,7 @@
 #include "window/BoardView.h"
 #include "window/ConfirmQuit.h"
 #include "window/frmPop.h"
+#include "window/PauseVeil.h"
 #include "window/PopupMenus.h"
 #include "window/SingleInstance.h"
 #include "window/Skins.h"
@@ -201,6 +203,7 @@ void frmSOLVER::BuildControls() {
     BP_->hide();
 
     view_ = new BoardView(this, game_.board());
+    veil_ = new PauseVeil(this);
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(kTickMs);
     Timer2_ = new QTimer(this);
@@ -243,6 +246,10 @@ void frmSOLVER::ConnectControls() {
     connect(pop_.get(), &frmPop::mnuPrintThisClicked, this, &frmSOLVER::mnuPrintThis_Click);
     connect(pop_.get(), &frmPop::mnuPrintBookClicked, this, &frmSOLVER::mnuPrintBook_Click);
     connect(mnuHelp_, &isButton::Click, this, &frmSOLVER::mnuHelp_Click);
+    connect(veil_, &PauseVeil::Clicked, this, &frmSOLVER::TogglePause);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::Key_P)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &frmSOLVER::TogglePause);
     connect(pop_.get(), &frmPop::ReafficherClicked, this, &frmSOLVER::TasknookDelete);
     connect(pop_.get(), &frmPop::mnuAideClicked, this, &frmSOLVER::mnuAide_Click);
     connect(pop_.get(), &frmPop::SiteClicked, this, &frmSOLVER::OpenAuthorSite);
@@ -259,6 +266,7 @@ void frmSOLVER::FollowGame() {
     connect(&game_, &Game::LevelCaptionChanged, LevLabel_, &isButton::SetCaption);
     connect(&game_, &Game::SelectionChanged, view_, &BoardView::ShowSelection);
     connect(&game_, &Game::GameOver, this, &frmSOLVER::EndGame);
+    connect(&game_, &Game::PausedChanged, this, &frmSOLVER::ShowPaused);
     // What the game holds before it announces anything.
     lTemps_->SetCaption(game_.ClockText());
     LevLabel_->SetCaption(game_.LevelCaption());

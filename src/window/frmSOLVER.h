@@ -26,6 +26,7 @@ class CTasknook;
 class frmPop;
 class isButton;
 class Panel3D;
+class PauseVeil;
 class Skins;
 class XP_ProgressBar;
 class StatusStripFeedback;
@@ -57,6 +58,11 @@ public:
     // The keyboard focus to the first cell the player can type into (not locked), after a
     // puzzle is dealt, loaded or reset; nothing moves when every cell is locked.
     void FocusFirstTypableCell();
+
+    // Pause (the Pause key, Ctrl+P, a click on the veil; the board's popup menu is to call it
+    // too): the game pauses or goes on, and the board is veiled meanwhile.
+    void TogglePause();
+    PauseVeil* Veil() const { return veil_; }
 
     // The puzzle files' filter for the save dialog; the open dialog adds text grids and all
     // files after it.
@@ -136,6 +142,8 @@ private:
     void mnuPrintThis_Click();
     void mnuPrintBook_Click();
     void ShowPlayable(bool on);
+    // The veil over the board while the game is paused; the keyboard back on the board after.
+    void ShowPaused(bool paused);
 
     // Puzzle files and options.
     void btnLoad_Click();
@@ -201,6 +209,7 @@ private:
     std::unique_ptr<frmPop> pop_;
     CTasknook* tasknook_ = nullptr;
     BoardView* view_ = nullptr;
+    PauseVeil* veil_ = nullptr;
     Skins* skins_ = nullptr;
     QString fileFilter_;
     // While AskLevel waits for the level menu: where the choice goes instead of a new deal.

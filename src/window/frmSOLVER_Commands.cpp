@@ -17,6 +17,7 @@
 #include "window/BoardView.h"
 #include "window/frmPop.h"
 #include "window/frmSOLVER.h"
+#include "window/PauseVeil.h"
 
 namespace sv {
 
@@ -54,6 +55,25 @@ void frmSOLVER::ShowPlayable(bool on) {
         std::any_of(buttons.begin(), buttons.end(), [](isButton* b) { return b->hasFocus(); }))
         BtnCreate_->setFocus();
     for (isButton* b : buttons) b->setEnabled(on);
+}
+
+void frmSOLVER::TogglePause() {
+    game_.TogglePause(); // the window follows: ShowPaused
+}
+
+void frmSOLVER::ShowPaused(bool paused) {
+    if (paused) {
+        veil_->Cover(game_.board().BlockSize(), Ui(Text::Pause));
+        veil_->show();
+        veil_->raise();
+        return;
+    }
+    veil_->hide();
+    const int selected = game_.Selection();
+    if (selected > 0)
+        FocusCell(selected);
+    else
+        FocusFirstTypableCell();
 }
 
 void frmSOLVER::mnuLev_Click(int level) {
@@ -120,7 +140,7 @@ void frmSOLVER::cmdCLEAR_Click() {
 }
 
 void frmSOLVER::cmdSOLVE_Click() {
-    game_.ShowSolution();
+    if (!game_.ShowSolution()) return;
     ShowRestartedPuzzle();
 }
 

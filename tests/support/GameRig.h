@@ -1,7 +1,8 @@
 #pragma once
 // A game without a window for the rule tests: what it shows and what it writes outside itself
-// (the level stored, the scores) are recorded, every question is answered Yes, its clock is
-// turned by hand, and its book holds one 9x9 puzzle of the first level (kRigPuzzle).
+// (the level stored, the scores) are recorded, every question gets the same answer (Yes unless
+// told otherwise), its clock is turned by hand, and its book holds one 9x9 puzzle of the first
+// level (kRigPuzzle).
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ public:
     std::vector<MessageIcon> icons;
     QStringList questions;
     bool statusShown = false;
+    // The answer to every question.
+    bool answer = true;
 
     void ShowStatus(const QString&) override { statusShown = true; }
     void HideStatus() override { statusShown = false; }
@@ -35,7 +38,7 @@ public:
     }
     bool AskYesNo(const QString& text, const QString&) override {
         questions << text;
-        return true;
+        return answer;
     }
 };
 
