@@ -20,6 +20,7 @@
 #include "game/GameRecords.h"
 #include "game/GameUi.h"
 #include "host/WindowSeam.h"
+#include "keptgame/KeptGame.h"
 #include "solver/Sudoku.h"
 
 namespace sv {
@@ -49,7 +50,8 @@ public:
     // Start-up, once the level tables and the puzzle book are read: the stored options applied,
     // the board built for their size (RebuildBoard), then NewPuzzle of the stored `level`; a
     // level out of range (a settings file edited by hand) means the first.
-    void StartUp(const GameOptions& stored, int level);
+    // A kept game, when given and sound, is restored (RestoreKeptGame) instead of the new puzzle.
+    void StartUp(const GameOptions& stored, int level, const KeptGame* kept = nullptr);
     // Créer and the level menu: the clock stops at "00:00"; a puzzle of `level` is dealt, the
     // caption names the level, CurrentLevel becomes it and is stored, and the board is
     // playable; then the clock starts from now and nothing is selected. When the book has no
@@ -259,6 +261,17 @@ public:
 
     // ---- The undo history of the game in progress (see GameHistory)
     const GameHistory& History() const { return history_; }
+
+    // ---- The game in progress kept between runs (see GameKeeper)
+    // The game as it is kept: the puzzle as dealt, level and caption, every cell, the time
+    // played, the selection and the undo history.
+    KeptGame Kept() const;
+    // A kept game brought back, as a file read at start-up hands it: the board (built again for
+    // its size when that differs), the puzzle, level and caption, the history and the selected
+    // cell; the clock runs on from the time played, paused, so the player finds the board
+    // veiled and the time where they left it. False, nothing changed, for a game that does not
+    // fit together (a level out of range, a board of another size than its own).
+    bool RestoreKeptGame(const KeptGame& kept);
 
 signals:
     void CellChanged(int index);

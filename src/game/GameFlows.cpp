@@ -8,10 +8,11 @@
 
 namespace sv {
 
-void Game::StartUp(const GameOptions& stored, int level) {
+void Game::StartUp(const GameOptions& stored, int level, const KeptGame* kept) {
     ApplyFlags(stored);
-    model_.BlockSize = stored.blockSize;
+    model_.BlockSize = kept ? kept->blockSize : stored.blockSize;
     RebuildBoard();
+    if (kept && RestoreKeptGame(*kept)) return;
     NewPuzzle(level >= 0 && level < kLevelCount ? level : 0);
 }
 

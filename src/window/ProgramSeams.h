@@ -32,6 +32,9 @@ struct ProgramSeams {
     QString programDir;
     // The operating system's name for the logged-on user.
     std::function<QString()> loginName;
+    // Where the game in progress is kept between runs (in the player's data folder); empty:
+    // nothing is kept or brought back.
+    QString keptGamePath = {};
 };
 
 // The logged-on user's name as the system knows it, or the empty text.

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
@@ -20,6 +22,8 @@
 #include "dialogs/frmHelp.h"
 #include "dialogs/FrmOptions.h"
 #include "files/ProgramFiles.h"
+#include "game/GameKeeper.h"
+#include "keptgame/KeptGameFile.h"
 #include "language/LanguageFile.h"
 #include "language/UiTextQt.h"
 #include "settings/SettingsStore.h"
@@ -116,11 +120,38 @@ frmSOLVER::frmSOLVER(ProgramSeams& services, QWidget* parent)
     printJob_.InitPrintJob();
     // The stored options, the board for the stored size and the first puzzle of the stored
     // level; the clock runs from here.
-    game_.StartUp(StoredGameOptions(services_.settings), services_.settings.Get(setting::Level));
-    ShowNewPuzzle();
+    // The game in progress of the last run, when there is one and the player wants it, comes
+    // back instead, paused; from here on every change to the game is kept.
+    const std::optional<KeptGame> kept = TakeKeptGame();
+    game_.StartUp(StoredGameOptions(services_.settings), services_.settings.Get(setting::Level),
+                  kept ? &*kept : nullptr);
+    if (game_.Paused())
+        ShowKeptGame();
+    else
+        ShowNewPuzzle();
+    keeper_ = std::make_unique<GameKeeper>(game_,
+                                           QFile::encodeName(services_.keptGamePath).toStdString());
 }
 
 frmSOLVER::~frmSOLVER() = default;
+
+std::optional<KeptGame> frmSOLVER::TakeKeptGame() {
+    if (services_.keptGamePath.isEmpty() || !services_.settings.Get(setting::ResumeKept))
+        return std::nullopt;
+    KeptGameLoad load = LoadKeptGame(QFile::encodeName(services_.keptGamePath).toStdString());
+    if (load.status == KeptGameLoad::Status::Loaded) return std::move(load.game);
+    if (load.status == KeptGameLoad::Status::Refused)
+        services_.dialogs.Message(
+            nullptr,
+            Ui(Text::KeptGameSetAside) + QStringLiteral(" :\n") +
+                QDir::toNativeSeparators(QFile::decodeName(load.setAsideTo.c_str())),
+            ProgramTitle(), MessageIcon::Information);
+    return std::nullopt;
+}
+
+void frmSOLVER::KeepGameNow() {
+    if (keeper_) keeper_->WriteNow();
+}
 
 void frmSOLVER::BuildControls() {
     using B = Panel3D::Bevel;

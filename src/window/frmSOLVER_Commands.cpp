@@ -86,6 +86,16 @@ void frmSOLVER::ShowNewPuzzle() {
     view_->SetMarkerVisible(false);
 }
 
+void frmSOLVER::ShowKeptGame() {
+    const int cell = game_.Selection() > 0 ? game_.Selection() : game_.board().FirstTypableCell();
+    if (cell > 0) {
+        FocusCell(cell);
+        view_->MoveMarker(cell);
+    }
+    GetAllRCPos();
+    veil_->raise(); // above the marker just moved
+}
+
 void frmSOLVER::LevelMenuChoice(int level) {
     if (levelAnswer_) {
         *levelAnswer_ = level;

@@ -523,9 +523,6 @@ void CommandsTest::sixteenBySixteenGameWithLettersEnds() {
     QVERIFY(r.ui.messages.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(CommandsTest)
-#include "tst_commands.moc"
-
 // The commands that throw the game in progress away ask first, once the player has put a
 // symbol or a note on the board; the others are undone by playing on and ask nothing.
 void CommandsTest::abandonQuestion_data() {
@@ -674,3 +671,6 @@ void CommandsTest::pauseEndsWithTheGame() {
     QCOMPARE(announced.size(), 1);
     QCOMPARE(announced.front().front().toBool(), false);
 }
+
+QTEST_GUILESS_MAIN(CommandsTest)
+#include "tst_commands.moc"
