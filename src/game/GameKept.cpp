@@ -55,6 +55,7 @@ KeptGame Game::Kept() const {
     kept.puzzle = initialGrid_;
     kept.level = currentLevel_;
     kept.levelChosen = levelChosen_;
+    kept.scoreLevel = scoreLevel_;
     kept.caption = levelCaption_.toStdString();
     kept.playedMs = PlayedMs();
     kept.selection = selection_;
@@ -66,6 +67,7 @@ KeptGame Game::Kept() const {
 
 bool Game::RestoreKeptGame(const KeptGame& kept) {
     if (kept.level < 0 || kept.level >= kLevelCount) return false;
+    if (kept.scoreLevel < 0 || kept.scoreLevel >= kLevelCount) return false;
     if (kept.blockSize != 3 && kept.blockSize != 4) return false;
     const std::size_t cells = static_cast<std::size_t>(kept.blockSize * kept.blockSize) *
                               static_cast<std::size_t>(kept.blockSize * kept.blockSize);
@@ -83,6 +85,8 @@ bool Game::RestoreKeptGame(const KeptGame& kept) {
     initialGrid_ = kept.puzzle;
     model_.FillFromGridString(initialGrid_);
     currentLevel_ = kept.level;
+    scoreLevel_ = kept.scoreLevel;
+    finished_ = false;
     SetLevelCaption(QString::fromStdString(kept.caption), kept.levelChosen);
     SetPlayable(true);
     std::vector<BoardState> states;

@@ -30,6 +30,8 @@ struct KeptGame {
     // The level Créer deals next, and whether the caption names a level.
     int level = 0;
     bool levelChosen = true;
+    // The level a finished game is scored under (a loaded puzzle's own, or its grading's).
+    int scoreLevel = 0;
     // The level caption as shown, UTF-8, on one line.
     std::string caption;
     std::int64_t playedMs = 0;

@@ -175,10 +175,13 @@ std::optional<KeptGame> ParseBody(Lines& lines) {
 
     const auto level = NumberLine<int>(lines, "level", kLevelCount - 1);
     const auto chosen = NumberLine<int>(lines, "chosen", 1);
+    const auto score = NumberLine<int>(lines, "score", kLevelCount - 1);
     const auto caption = ValueOf(lines.Next(), "caption");
-    if (!level || !chosen || !caption || caption->size() > kMaxCaptionBytes) return std::nullopt;
+    if (!level || !chosen || !score || !caption || caption->size() > kMaxCaptionBytes)
+        return std::nullopt;
     game.level = *level;
     game.levelChosen = *chosen == 1;
+    game.scoreLevel = *score;
     game.caption = std::string(*caption);
 
     const auto played = NumberLine<std::int64_t>(lines, "time", kMaxPlayedMs);
@@ -226,6 +229,7 @@ std::string WriteKeptGame(const KeptGame& game) {
     out += "\nlevel " + std::to_string(game.level);
     out += "\nchosen ";
     out += game.levelChosen ? '1' : '0';
+    out += "\nscore " + std::to_string(game.scoreLevel);
     out += "\ncaption " + caption;
     out += "\ntime " + std::to_string(game.playedMs);
     out += "\nselection " + std::to_string(game.selection);

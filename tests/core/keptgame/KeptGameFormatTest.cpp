@@ -69,6 +69,8 @@ TEST(KeptGameFormat, RefusesWhatItCannotTrust) {
         {replaced("level 4", "level 7"), KeptGameProblem::Damaged},
         {replaced("level 4", "level -1"), KeptGameProblem::Damaged},
         {replaced("chosen 1", "chosen 2"), KeptGameProblem::Damaged},
+        {replaced("score 4", "score 7"), KeptGameProblem::Damaged},
+        {replaced("score 4\n", ""), KeptGameProblem::Damaged},
         {replaced("time 754321", "time 99999999999999999999"), KeptGameProblem::Damaged},
         {replaced("time 754321", "time +5"), KeptGameProblem::Damaged},
         {replaced("selection 2", "selection 82"), KeptGameProblem::Damaged},

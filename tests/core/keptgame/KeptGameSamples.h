@@ -24,6 +24,7 @@ inline KeptGame KeptGame9() {
     g.puzzle = kKeptPuzzle9;
     g.level = 4;
     g.levelChosen = true;
+    g.scoreLevel = 4;
     g.caption = "Niveau : Très dur";
     g.playedMs = 754'321;
     g.selection = 2;
@@ -46,6 +47,7 @@ inline KeptGame KeptGame16() {
     g.puzzle[255] = 'A';
     g.level = 0;
     g.levelChosen = false;
+    g.scoreLevel = 3;
     g.caption = "";
     g.playedMs = 0;
     g.selection = 256;

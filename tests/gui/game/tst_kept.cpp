@@ -67,7 +67,8 @@ void KeptTest::comesBackPausedWithEverything() {
     PlayedRig played;
     KeptGame kept = played.game.Kept();
     kept.history = played.steps;
-    kept.position = 2; // the note undone
+    kept.position = 2;   // the note undone
+    kept.scoreLevel = 3; // as a loaded puzzle graded "Difficile" would be
     GameRig next;
     QSignalSpy paused(&next.game, &Game::PausedChanged);
     QVERIFY(next.game.RestoreKeptGame(ThroughTheFile(kept)));
@@ -99,7 +100,7 @@ void KeptTest::comesBackPausedWithEverything() {
     for (int k : played.empty)
         if (g.board().Text(k).empty()) QVERIFY(next.game.TypeSymbol(k, played.solution[k - 1]));
     next.game.CheckGameOver();
-    QCOMPARE(next.scores.recorded, QStringList{QStringLiteral("0 01:20")});
+    QCOMPARE(next.scores.recorded, QStringList{QStringLiteral("3 01:20")});
 }
 
 // A 16x16 game kept while the options say 9x9: the board is built for the game.
