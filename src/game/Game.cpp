@@ -133,10 +133,10 @@ qint64 Game::PlayedMs() const {
 void Game::WhileAway(const std::function<void()>& away) {
     // Already put away (the help opened from the notification area): the game comes back
     // when the player brings the window back, not when the help closes.
-    const bool wasPaused = ClockPaused();
+    const bool wasAway = putAway_;
     PauseClock();
     away();
-    if (!wasPaused) ResumeClock();
+    if (!wasAway) ResumeClock();
 }
 
 void Game::SetClockText(const QString& text) {

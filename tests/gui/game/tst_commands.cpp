@@ -632,16 +632,23 @@ void CommandsTest::pauseVeilsTheGame() {
     QCOMPARE(r.game.ClockText(), QStringLiteral("00:10"));
     QVERIFY(r.game.Paused());
 
-    // Resumed while the window is away: time waits for the window as well.
+    // The help read while paused: once it closes and the player goes on, time runs again.
+    r.game.WhileAway([&r] { r.clock.AdvanceSeconds(40); });
+    QVERIFY(r.game.Paused());
+
+    // Resumed, time runs; then resumed while the window is away: time waits for the window.
     QVERIFY(r.game.TogglePause());
     QCOMPARE(announced.size(), 2);
     QVERIFY(r.game.TypingAllowed());
+    r.clock.AdvanceSeconds(1);
+    r.game.Tick();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:11"));
     r.game.PauseClock();
     r.clock.AdvanceSeconds(30);
     r.game.ResumeClock();
     r.clock.AdvanceSeconds(5);
     r.game.Tick();
-    QCOMPARE(r.game.ClockText(), QStringLiteral("00:15"));
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:16"));
 
     // A finished game has nothing to pause.
     for (int k : r.EmptyCells()) r.Type(k, r.Solution()[k - 1]);
