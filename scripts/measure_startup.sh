@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Start-up figures of the game under a virtual X server: time from process start to the first
 # playable board painted, resident memory at that moment, and the time to rebuild a 16x16
-# board. Uses a throw-away settings store, so the player's own settings are not touched.
-# Usage: scripts/measure_startup.sh [build-dir] [runs]
+# board. Uses a throw-away settings store, so the player's own settings are not touched. With a
+# kept game file, each start finds it in the data folder and brings it back instead of dealing.
+# Usage: scripts/measure_startup.sh [build-dir] [runs] [kept-game-file]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-5}
+kept=${3:+$(realpath "$3")}
 sv="$(cd "$build" && pwd)/sv"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -16,6 +18,10 @@ ini="$XDG_CONFIG_HOME/Sudoku Voltane/Sudoku Voltane.ini"
 run() { # griller, extra args
     mkdir -p "$(dirname "$ini")"
     printf '[Options]\nGriller=%s\n' "$1" >"$ini"
+    if [ -n "$kept" ]; then
+        mkdir -p "$XDG_DATA_HOME/Sudoku Voltane"
+        cp "$kept" "$XDG_DATA_HOME/Sudoku Voltane/partie-en-cours.txt"
+    fi
     shift
     xvfb-run -a -s "-screen 0 1280x1024x24" "$sv" --measure-startup "$@"
 }

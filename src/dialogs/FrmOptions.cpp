@@ -22,7 +22,7 @@ namespace sv {
 namespace {
 
 constexpr int kWidth = 480;
-constexpr int kHeight = 372;
+constexpr int kHeight = 424;
 constexpr int kTitleHeight = 26;
 constexpr int kLeft = 12;
 constexpr int kColumnWidth = 220;
@@ -101,6 +101,7 @@ GameOptions StoredGameOptions(const SettingsStore& store) {
     GameOptions stored;
     stored.allowGuessing = store.Get(setting::AideResol);
     stored.rightClickHelp = store.Get(setting::AideButton);
+    stored.askBeforeAbandon = store.Get(setting::AskAbandon);
     stored.blockSize = store.Get(setting::Griller) != 0 ? 4 : 3;
     return stored;
 }
@@ -155,6 +156,8 @@ void FrmOptions::BuildControls() {
     TVisible_->setText(QStringLiteral("Toujours visible"));
     // Out of sight in the original layout; here with the others, so it can be reached.
     chkAutoCreate_ = MakeCheck(this, "chkAutoCreate", y + 78);
+    chkAskAbandon_ = MakeCheck(this, "chkAskAbandon", y + 104);
+    chkResumeKept_ = MakeCheck(this, "chkResumeKept", y + 130);
 
     Image1_ = new QLabel(this);
     Image1_->setObjectName(QStringLiteral("Image1"));
@@ -195,6 +198,8 @@ void FrmOptions::Load() {
     chkGeussing_->setText(Ui(Text::UseGuessing));
     chkRightClick_->setText(Ui(Text::UseRightClickHelp));
     chkAutoCreate_->setText(Ui(Text::AutoCreate));
+    chkAskAbandon_->setText(Ui(Text::AskBeforeAbandon));
+    chkResumeKept_->setText(Ui(Text::ResumeAtStart));
     Transparence_->SetCaption(Ui(Text::Transparency));
     FrmColor_->SetCaption(Ui(Text::Background));
     OptColor_[0]->setText(Ui(Text::BackgroundPicture));
@@ -213,6 +218,8 @@ void FrmOptions::Load() {
     chkGeussing_->setChecked(store_.Get(setting::AideResol));
     chkRightClick_->setChecked(store_.Get(setting::AideButton));
     TVisible_->setChecked(store_.Get(setting::Visible));
+    chkAskAbandon_->setChecked(store_.Get(setting::AskAbandon));
+    chkResumeKept_->setChecked(store_.Get(setting::ResumeKept));
     ShowSwatch(FromBgr(store_.Get(setting::Couleur)));
 
     ApplyTransparency(this, store_);
@@ -223,6 +230,7 @@ GameOptions FrmOptions::Chosen() const {
     chosen.allowGuessing = chkGeussing_->isChecked();
     chosen.rightClickHelp = chkRightClick_->isChecked();
     chosen.autoCreate = chkAutoCreate_->isChecked();
+    chosen.askBeforeAbandon = chkAskAbandon_->isChecked();
     chosen.blockSize = accepted_ ? (OptGridSize_[1]->isChecked() ? 4 : 3) : current_.blockSize;
     return chosen;
 }
@@ -255,6 +263,8 @@ void FrmOptions::btnOK_Click() {
     store_.Save(setting::AideButton, chkRightClick_->isChecked());
     store_.Save(setting::Transparence, transparencyIndex_);
     store_.Save(setting::Visible, TVisible_->isChecked());
+    store_.Save(setting::AskAbandon, chkAskAbandon_->isChecked());
+    store_.Save(setting::ResumeKept, chkResumeKept_->isChecked());
     store_.Save(setting::EtatColor, backgroundIndex_);
     store_.Save(setting::Couleur, ToBgr(swatch_));
     ApplyTransparency(this, store_);

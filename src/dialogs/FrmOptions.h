@@ -70,6 +70,8 @@ public:
     QRadioButton* OptColor(int i) const { return OptColor_[i]; }
     isButton* BCouleur() const { return BCouleur_; }
     QCheckBox* chkAutoCreate() const { return chkAutoCreate_; }
+    QCheckBox* chkAskAbandon() const { return chkAskAbandon_; }
+    QCheckBox* chkResumeKept() const { return chkResumeKept_; }
 
 private:
     void BuildControls();
@@ -102,6 +104,8 @@ private:
     std::array<QRadioButton*, 2> OptColor_{};
     isButton* BCouleur_ = nullptr;
     QCheckBox* chkAutoCreate_ = nullptr;
+    QCheckBox* chkAskAbandon_ = nullptr;
+    QCheckBox* chkResumeKept_ = nullptr;
     QLabel* Image1_ = nullptr;
 };
 

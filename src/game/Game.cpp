@@ -61,12 +61,14 @@ void Game::SetPlayable(bool on) {
 }
 
 void Game::StartClock() {
+    SetPaused(false);
     MarkGameStart();
     clockRuns_ = true;
     emit ClockStarted();
 }
 
 void Game::StopClock() {
+    SetPaused(false);
     if (!clockRuns_) return;
     clockRuns_ = false;
     emit ClockStopped();
@@ -89,24 +91,52 @@ void Game::Tick() {
 }
 
 void Game::PauseClock() {
-    if (pausedSinceMs_) return;
-    pausedSinceMs_ = clock_.NowMs();
+    putAway_ = true;
+    HoldClock();
 }
 
 void Game::ResumeClock() {
-    if (!pausedSinceMs_) return;
-    // The time put away is left out: the start moves on by as much.
-    gameStartMs_ += clock_.NowMs() - *pausedSinceMs_;
-    pausedSinceMs_.reset();
+    putAway_ = false;
+    HoldClock();
+}
+
+void Game::HoldClock() {
+    const bool hold = putAway_ || paused_;
+    if (hold && !pausedSinceMs_) {
+        pausedSinceMs_ = clock_.NowMs();
+    } else if (!hold && pausedSinceMs_) {
+        // The time held is left out: the start moves on by as much.
+        gameStartMs_ += clock_.NowMs() - *pausedSinceMs_;
+        pausedSinceMs_.reset();
+    }
+}
+
+bool Game::TogglePause() {
+    if (!paused_ && (!playable_ || !clockRuns_)) return false;
+    SetPaused(!paused_);
+    return true;
+}
+
+void Game::SetPaused(bool on) {
+    if (on == paused_) return;
+    paused_ = on;
+    HoldClock();
+    Tick();
+    emit PausedChanged(paused_);
+}
+
+qint64 Game::PlayedMs() const {
+    if (!clockRuns_) return 0;
+    return (pausedSinceMs_ ? *pausedSinceMs_ : clock_.NowMs()) - gameStartMs_;
 }
 
 void Game::WhileAway(const std::function<void()>& away) {
     // Already put away (the help opened from the notification area): the game comes back
     // when the player brings the window back, not when the help closes.
-    const bool wasPaused = ClockPaused();
+    const bool wasAway = putAway_;
     PauseClock();
     away();
-    if (!wasPaused) ResumeClock();
+    if (!wasAway) ResumeClock();
 }
 
 void Game::SetClockText(const QString& text) {

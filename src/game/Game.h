@@ -20,6 +20,7 @@
 #include "game/GameRecords.h"
 #include "game/GameUi.h"
 #include "host/WindowSeam.h"
+#include "keptgame/KeptGame.h"
 #include "solver/Sudoku.h"
 
 namespace sv {
@@ -50,18 +51,27 @@ public:
     // Start-up, once the level tables and the puzzle book are read: the stored options applied,
     // the board built for their size (RebuildBoard), then NewPuzzle of the stored `level`; a
     // level out of range (a settings file edited by hand) means the first.
-    void StartUp(const GameOptions& stored, int level);
+    // A kept game, when given and sound, is restored (RestoreKeptGame) instead of the new puzzle.
+    void StartUp(const GameOptions& stored, int level, const KeptGame* kept = nullptr);
     // Créer and the level menu: the clock stops at "00:00"; a puzzle of `level` is dealt, the
     // caption names the level, CurrentLevel becomes it and is stored, and the board is
     // playable; then the clock starts from now and nothing is selected. When the book has no
     // puzzle of that level (the creator has said why) the board stays empty and locked, the
     // level and the buttons as they were, and the clock stays stopped at "00:00": there is
-    // nothing to time. A level below 0 (the level menu closed without a choice) changes nothing
-    // at all, and returns false.
+    // nothing to time. A level below 0 (the level menu closed without a choice), or No to
+    // ConfirmAbandon, changes nothing at all, and returns false.
     bool NewPuzzle(int level);
     // The level Créer deals: CurrentLevel while the caption names a level; -1 when it names
     // none (a file without a level line), and the player is to be asked.
     int LevelToCreate() const { return levelChosen_ ? currentLevel_ : -1; }
+    // Before a command throws away a game in progress (Créer, a level, Charger, Résoudre, another
+    // grid size): true to go on. The player is asked "Abandonner la partie en cours ?" when the
+    // option is on and they have put at least one symbol or note on the board; No keeps the game
+    // exactly as it was.
+    bool ConfirmAbandon();
+    // A game is in progress while it is being played (the board playable, the clock running,
+    // paused or not) and some cell the player may type into holds a symbol or a note.
+    bool GameInProgress() const;
     // Réinitialiser: the clock stops at "00:00", the puzzle goes back to how it was dealt
     // (ResetBoard), nothing is selected and the clock starts from now.
     void Restart();
@@ -69,12 +79,14 @@ public:
     // the clock stopped at "00:00".
     void EmptyBoard();
     // Résoudre: Restart (the player's entries go first), then the solver's answer (Solve);
-    // nothing selected, the clock stopped at "00:00". A solved board scores nothing.
-    void ShowSolution();
-    // Charger: `choosePath` asks for a file while the game goes on. A file that is loaded
-    // (LoadPuzzleFile) starts a new game (StartArrivedGame). A cancelled dialog (an empty path)
-    // or a refused file changes nothing, the clock included: the time played so far still
-    // counts. Returns the path chosen.
+    // nothing selected, the clock stopped at "00:00". A solved board scores nothing. False
+    // (nothing done) when the player would rather keep the game in progress (ConfirmAbandon).
+    bool ShowSolution();
+    // Charger: `choosePath` asks for a file while the game goes on. A file chosen is the moment
+    // the game in progress would go (ConfirmAbandon: No changes nothing and returns no path);
+    // a file that is loaded (LoadPuzzleFile) starts a new game (StartArrivedGame). A cancelled
+    // dialog (an empty path) or a refused file changes nothing, the clock included: the time
+    // played so far still counts. Returns the path chosen.
     std::string LoadPuzzle(const std::function<std::string()>& choosePath);
     // The same with the file already chosen (empty: cancelled).
     void LoadPuzzle(const std::string& path);
@@ -89,7 +101,8 @@ public:
     // The options in force, as the options dialog starts from.
     GameOptions Options() const;
     // The options dialog's result: the flags take effect; a new block size rebuilds the board
-    // once and deals a puzzle of CurrentLevel (NewPuzzle). True when the board was rebuilt.
+    // once and deals a puzzle of CurrentLevel (NewPuzzle), unless the player keeps the game in
+    // progress (ConfirmAbandon): the size then stays. True when the board was rebuilt.
     bool ApplyOptions(const GameOptions& options);
 
     // ---- Dealing and refilling the board, the single steps of the commands above
@@ -164,8 +177,9 @@ public:
     bool PlayEntry();
 
     // ---- The player's hand on the board
-    // A symbol may be typed: the board is playable and the clock runs, or givens are entered.
-    bool TypingAllowed() const { return entering_ || (playable_ && clockRuns_); }
+    // A symbol may be typed: givens are being entered, or the board is playable, the clock runs
+    // and the game is not paused.
+    bool TypingAllowed() const { return entering_ || (playable_ && clockRuns_ && !paused_); }
     // Puts the symbol a typed key stands for into cell `index`; false (nothing changed) when
     // this grid size ignores the key or the cell is locked.
     bool TypeSymbol(int index, char typed);
@@ -245,6 +259,17 @@ public:
     void PauseClock();
     void ResumeClock();
     bool ClockPaused() const { return pausedSinceMs_.has_value(); }
+    // The player's pause: while a game is being played (the board playable, the clock running)
+    // the clock stands still and the window veils the board; called again, the game goes on.
+    // It adds to the wait while the window is put away: time runs only when neither holds it.
+    // Nothing can be typed, deleted, chosen or hinted meanwhile; starting or stopping the clock
+    // (a new deal, Réinitialiser, Résoudre, the end of a game) ends it. False when there is no
+    // game to pause.
+    bool TogglePause();
+    bool Paused() const { return paused_; }
+    // The time played so far: what the clock would show now, in milliseconds; 0 when it is
+    // stopped.
+    qint64 PlayedMs() const;
     // "mm:ss", the time shown and the time a finished game scores.
     const QString& ClockText() const { return clockText_; }
     // Something takes the game's place on screen for the time `away` runs (the help): the clock
@@ -264,6 +289,17 @@ public:
     // ---- The undo history of the game in progress (see GameHistory)
     const GameHistory& History() const { return history_; }
 
+    // ---- The game in progress kept between runs (see GameKeeper)
+    // The game as it is kept: the puzzle as dealt, level and caption, every cell, the time
+    // played, the selection and the undo history.
+    KeptGame Kept() const;
+    // A kept game brought back, as a file read at start-up hands it: the board (built again for
+    // its size when that differs), the puzzle, level and caption, the history and the selected
+    // cell; the clock runs on from the time played, paused, so the player finds the board
+    // veiled and the time where they left it. False, nothing changed, for a game that does not
+    // fit together (a level out of range, a board of another size than its own).
+    bool RestoreKeptGame(const KeptGame& kept);
+
 signals:
     void CellChanged(int index);
     // The board has another number of cells (and every cell is empty and locked).
@@ -279,6 +315,8 @@ signals:
     void GameOver();
     // The player's own puzzle is being typed in (BeginEntry), or no longer.
     void EnteringChanged(bool entering);
+    // The player's pause began or ended.
+    void PausedChanged(bool paused);
 
 private:
     // What the solver and the creator see of the window: status and boxes go to the game's
@@ -326,6 +364,9 @@ private:
     void SetLevelCaption(const QString& caption, bool chosen);
     void SetClockText(const QString& text);
     void SetEntering(bool on);
+    void SetPaused(bool on);
+    // Time stands still while the window is put away or the player paused, and only then.
+    void HoldClock();
     // A box titled with the program title, for the messages the rules raise.
     void Tell(const std::string& text, MessageIcon icon);
     // The puzzle of a collection file the player chooses (kNoPuzzleChosen when none), the
@@ -353,6 +394,10 @@ private:
     // The moment the clock was paused; none while it is not.
     std::optional<qint64> pausedSinceMs_;
     bool clockRuns_ = false;
+    // The window is hidden or minimised (PauseClock); the player paused (TogglePause).
+    bool putAway_ = false;
+    bool paused_ = false;
+    bool askBeforeAbandon_ = true;
     QString clockText_ = QStringLiteral("00:00");
     int selection_ = 0;
     bool rightClickHelp_ = false;

@@ -79,6 +79,7 @@ void Game::Solve() {
 }
 
 int Game::GiveHint() {
+    if (paused_) return 0; // a hint on a veiled board would be a hint nobody sees
     // Nothing left to hint (a won game, a solved board, a complete grid loaded): say so, rather
     // than let the solver's search end in silence.
     if (board_.IsComplete()) {

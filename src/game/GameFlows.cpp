@@ -4,13 +4,15 @@
 // shows (focus, marker, layout).
 #include "creator/LevelTables.h"
 #include "game/Game.h"
+#include "language/UiText.h"
 
 namespace sv {
 
-void Game::StartUp(const GameOptions& stored, int level) {
+void Game::StartUp(const GameOptions& stored, int level, const KeptGame* kept) {
     ApplyFlags(stored);
-    model_.BlockSize = stored.blockSize;
+    model_.BlockSize = kept ? kept->blockSize : stored.blockSize;
     RebuildBoard();
+    if (kept && RestoreKeptGame(*kept)) return;
     NewPuzzle(level >= 0 && level < kLevelCount ? level : 0);
 }
 
@@ -18,6 +20,7 @@ bool Game::NewPuzzle(int level) {
     // The level menu is only a question: closed without a choice, the game in progress goes on
     // exactly as it was, its time included.
     if (level < 0) return false;
+    if (!ConfirmAbandon()) return false;
     const OneCommand command(seam_);
     StopClock();
     ShowZero();
@@ -51,18 +54,22 @@ void Game::EmptyBoard() {
     MarkGameStart();
 }
 
-void Game::ShowSolution() {
+bool Game::ShowSolution() {
+    if (!ConfirmAbandon()) return false;
     Restart();
     Solve(); // stops the clock before the solver starts
     SetSelection(0);
     ShowZero();
     StopClock();
+    return true;
 }
 
 std::string Game::LoadPuzzle(const std::function<std::string()>& choosePath) {
     // The game in progress goes on while the player looks for a file: only a puzzle actually
     // loaded ends it, so a cancelled dialog or a refused file costs no time and no entry.
     const std::string path = choosePath();
+    // A file chosen is the moment the game in progress would go: the player may still keep it.
+    if (path.empty() || !ConfirmAbandon()) return {};
     if (LoadPuzzleFile(path)) StartArrivedGame();
     return path;
 }
@@ -90,12 +97,14 @@ void Game::RebuildBoard() {
 }
 
 GameOptions Game::Options() const {
-    return {model_.AllowGuessing, rightClickHelp_, creator_.AutoCreate, model_.BlockSize};
+    return {model_.AllowGuessing, rightClickHelp_, creator_.AutoCreate, model_.BlockSize,
+            askBeforeAbandon_};
 }
 
 bool Game::ApplyOptions(const GameOptions& options) {
     ApplyFlags(options);
     if (options.blockSize == model_.BlockSize) return false;
+    if (!ConfirmAbandon()) return false;
     model_.BlockSize = options.blockSize;
     RebuildBoard();
     NewPuzzle(currentLevel_);
@@ -106,6 +115,20 @@ void Game::ApplyFlags(const GameOptions& options) {
     model_.AllowGuessing = options.allowGuessing;
     rightClickHelp_ = options.rightClickHelp;
     creator_.AutoCreate = options.autoCreate;
+    askBeforeAbandon_ = options.askBeforeAbandon;
+}
+
+bool Game::GameInProgress() const {
+    if (!playable_ || !clockRuns_) return false;
+    for (int k = 1; k <= board_.CellCount(); ++k)
+        if (!board_.IsLocked(k) && (!board_.Text(k).empty() || board_.Notes(k) != 0)) return true;
+    return false;
+}
+
+bool Game::ConfirmAbandon() {
+    if (!askBeforeAbandon_ || !GameInProgress()) return true;
+    return ui_.AskYesNo(QString::fromStdString(UiString(Text::AbandonGame)),
+                        QString::fromUtf8(kProgramTitle));
 }
 
 } // namespace sv

@@ -7,7 +7,7 @@ namespace sv {
 
 bool Game::TypeSymbol(int index, char typed) {
     const char symbol = board_.AcceptedKey(typed);
-    if (symbol == 0 || board_.IsLocked(index)) return false;
+    if (symbol == 0 || paused_ || board_.IsLocked(index)) return false;
     board_.SetText(index, std::string(1, symbol));
     if (entering_) board_.SetColour(index, kColourEntry);
     return true;
@@ -32,8 +32,9 @@ bool Game::CheckCellEntry(int index) {
 
 void Game::DeleteSymbol(int index) {
     // A given stays: emptied, it could never be typed back into its locked cell. A won board
-    // stays whole: emptied, it could never be finished again, since typing is over.
-    if (!board_.IsLocked(index) && !finished_) board_.SetText(index, {});
+    // stays whole: emptied, it could never be finished again, since typing is over. A paused
+    // board is veiled: nothing on it changes.
+    if (!paused_ && !board_.IsLocked(index) && !finished_) board_.SetText(index, {});
 }
 
 bool Game::CellHelpOffered(int index) const {
@@ -50,8 +51,8 @@ std::string Game::OpenCellHelp(int index) {
 }
 
 bool Game::ChooseCellSymbol(int k, bool wasChecked) {
-    if (popupCell_ < 1 || popupCell_ > board_.CellCount() || board_.IsLocked(popupCell_) ||
-        finished_)
+    if (paused_ || popupCell_ < 1 || popupCell_ > board_.CellCount() ||
+        board_.IsLocked(popupCell_) || finished_)
         return false;
     if (k < 1 || k > board_.GridSize()) return false;
     board_.SetText(popupCell_, wasChecked ? std::string() : board_.SymbolSet().substr(k - 1, 1));

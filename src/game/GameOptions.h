@@ -15,6 +15,8 @@ struct GameOptions {
     bool autoCreate = false;
     // 3 for 9x9 boards, 4 for 16x16.
     int blockSize = 3;
+    // "Abandonner la partie en cours ?" is asked before a command throws a game away.
+    bool askBeforeAbandon = true;
 
     bool operator==(const GameOptions&) const = default;
 };

@@ -149,6 +149,13 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     "Grilles en ligne",                                            // 139
     "Grilles encadrées",                                           // 140
     "Tapez les données, puis Jouer",                               // 141
+    "Pause",                                                    // 142
+    "Abandonner la partie en cours ?",                          // 143
+    "Demander avant d'abandonner la partie en cours",           // 144
+    "Reprendre la partie en cours au démarrage",                // 145
+    // 146, too long for the column of numbers:
+    "La partie en cours n'a pas pu être reprise : son fichier est abîmé ou vient d'une autre "
+    "version. Il a été mis de côté sous le nom",
 };
 
 void SetDefaultUiTexts() {

@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 142;
+inline constexpr int kUiTextCount = 147;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -144,6 +144,12 @@ enum class Text : int {
     LineFiles = 139,
     FramedFiles = 140,
     EntryStatus = 141,
+    // The player's pause, and the game in progress kept between runs.
+    Pause = 142,            // the veil over a paused board, and the command
+    AbandonGame = 143,      // asked before a command throws the game in progress away
+    AskBeforeAbandon = 144, // the option that asks it
+    ResumeAtStart = 145,    // the option that brings the kept game back at start-up
+    KeptGameSetAside = 146, // then the path the unreadable kept game was moved to
 };
 
 inline const std::string& UiString(Text id) {

@@ -43,6 +43,9 @@ inline constexpr IntSetting Transparence{"Options", "Transparence", 0};   // 0..
 inline constexpr CheckSetting Visible{"Options", "Visible", true};        // stay on top
 inline constexpr IntSetting EtatColor{"Options", "EtatColor", 0};    // 0 = skin, 1 = plain colour
 inline constexpr IntSetting Couleur{"Options", "Couleur", 16777215}; // 0x00BBGGRR, white
+// Asked before a game in progress is thrown away; the kept game brought back at start-up.
+inline constexpr CheckSetting AskAbandon{"Options", "Abandon", true};
+inline constexpr CheckSetting ResumeKept{"Options", "Reprendre", true};
 // "Settings": written at the moment they change (Left/Top only by ConfirmQuit).
 inline constexpr TextSetting NomJoueur{"Settings", "NomJoueur", ""};
 inline constexpr PlaceSetting Left{"Settings", "Left"};

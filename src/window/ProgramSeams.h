@@ -35,6 +35,9 @@ struct ProgramSeams {
     std::function<QString()> loginName;
     // The desktop's clipboard, for pasting and copying puzzles.
     Clipboard& clipboard;
+    // Where the game in progress is kept between runs (in the player's data folder); empty:
+    // nothing is kept or brought back.
+    QString keptGamePath = {};
 };
 
 // The logged-on user's name as the system knows it, or the empty text.

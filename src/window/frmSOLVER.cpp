@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include "controls/isButton.h"
@@ -19,6 +22,8 @@
 #include "dialogs/frmHelp.h"
 #include "dialogs/FrmOptions.h"
 #include "files/ProgramFiles.h"
+#include "game/GameKeeper.h"
+#include "keptgame/KeptGameFile.h"
 #include "language/LanguageFile.h"
 #include "language/UiTextQt.h"
 #include "settings/SettingsStore.h"
@@ -30,6 +35,7 @@
 #include "window/BoardView.h"
 #include "window/ConfirmQuit.h"
 #include "window/frmPop.h"
+#include "window/PauseVeil.h"
 #include "window/PopupMenus.h"
 #include "window/SingleInstance.h"
 #include "window/Skins.h"
@@ -117,11 +123,38 @@ frmSOLVER::frmSOLVER(ProgramSeams& services, QWidget* parent)
     printJob_.InitPrintJob();
     // The stored options, the board for the stored size and the first puzzle of the stored
     // level; the clock runs from here.
-    game_.StartUp(StoredGameOptions(services_.settings), services_.settings.Get(setting::Level));
-    ShowNewPuzzle();
+    // The game in progress of the last run, when there is one and the player wants it, comes
+    // back instead, paused; from here on every change to the game is kept.
+    const std::optional<KeptGame> kept = TakeKeptGame();
+    game_.StartUp(StoredGameOptions(services_.settings), services_.settings.Get(setting::Level),
+                  kept ? &*kept : nullptr);
+    if (game_.Paused())
+        ShowKeptGame();
+    else
+        ShowNewPuzzle();
+    keeper_ = std::make_unique<GameKeeper>(game_,
+                                           QFile::encodeName(services_.keptGamePath).toStdString());
 }
 
 frmSOLVER::~frmSOLVER() = default;
+
+std::optional<KeptGame> frmSOLVER::TakeKeptGame() {
+    if (services_.keptGamePath.isEmpty() || !services_.settings.Get(setting::ResumeKept))
+        return std::nullopt;
+    KeptGameLoad load = LoadKeptGame(QFile::encodeName(services_.keptGamePath).toStdString());
+    if (load.status == KeptGameLoad::Status::Loaded) return std::move(load.game);
+    if (load.status == KeptGameLoad::Status::Refused)
+        services_.dialogs.Message(
+            nullptr,
+            Ui(Text::KeptGameSetAside) + QStringLiteral(" :\n") +
+                QDir::toNativeSeparators(QFile::decodeName(load.setAsideTo.c_str())),
+            ProgramTitle(), MessageIcon::Information);
+    return std::nullopt;
+}
+
+void frmSOLVER::KeepGameNow() {
+    if (keeper_) keeper_->WriteNow();
+}
 
 void frmSOLVER::BuildControls() {
     using B = Panel3D::Bevel;
@@ -204,6 +237,7 @@ void frmSOLVER::BuildControls() {
     BP_->hide();
 
     view_ = new BoardView(this, game_.board());
+    veil_ = new PauseVeil(this);
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(kTickMs);
     Timer2_ = new QTimer(this);
@@ -246,6 +280,10 @@ void frmSOLVER::ConnectControls() {
     connect(pop_.get(), &frmPop::mnuPrintThisClicked, this, &frmSOLVER::mnuPrintThis_Click);
     connect(pop_.get(), &frmPop::mnuPrintBookClicked, this, &frmSOLVER::mnuPrintBook_Click);
     connect(mnuHelp_, &isButton::Click, this, &frmSOLVER::mnuHelp_Click);
+    connect(veil_, &PauseVeil::Clicked, this, &frmSOLVER::TogglePause);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::Key_P)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &frmSOLVER::TogglePause);
     connect(pop_.get(), &frmPop::ReafficherClicked, this, &frmSOLVER::TasknookDelete);
     connect(pop_.get(), &frmPop::mnuAideClicked, this, &frmSOLVER::mnuAide_Click);
     connect(pop_.get(), &frmPop::SiteClicked, this, &frmSOLVER::OpenAuthorSite);
@@ -262,6 +300,7 @@ void frmSOLVER::FollowGame() {
     connect(&game_, &Game::LevelCaptionChanged, LevLabel_, &isButton::SetCaption);
     connect(&game_, &Game::SelectionChanged, view_, &BoardView::ShowSelection);
     connect(&game_, &Game::GameOver, this, &frmSOLVER::EndGame);
+    connect(&game_, &Game::PausedChanged, this, &frmSOLVER::ShowPaused);
     // What the game holds before it announces anything.
     lTemps_->SetCaption(game_.ClockText());
     LevLabel_->SetCaption(game_.LevelCaption());

@@ -5,6 +5,7 @@
 // relies on. Creating it runs the whole start-up, from the interface texts to the first
 // playable puzzle.
 #include <memory>
+#include <optional>
 #include <QWidget>
 
 #include "game/Game.h"
@@ -24,9 +25,11 @@ namespace sv {
 
 class BoardView;
 class CTasknook;
+class GameKeeper;
 class frmPop;
 class isButton;
 class Panel3D;
+class PauseVeil;
 class Skins;
 class XP_ProgressBar;
 class StatusStripFeedback;
@@ -58,6 +61,14 @@ public:
     // The keyboard focus to the first cell the player can type into (not locked), after a
     // puzzle is dealt, loaded or reset; nothing moves when every cell is locked.
     void FocusFirstTypableCell();
+
+    // Pause (the Pause key, Ctrl+P, a click on the veil; the board's popup menu is to call it
+    // too): the game pauses or goes on, and the board is veiled meanwhile.
+    void TogglePause();
+    PauseVeil* Veil() const { return veil_; }
+
+    // The game in progress written to its file at once (quit, logout, SIGTERM).
+    void KeepGameNow();
 
     // The puzzle files' filter for the save dialog; the open dialog adds text grids and all
     // files after it.
@@ -127,6 +138,11 @@ private:
     void mnuLev_Click(int level);
     // After a new puzzle: the focus on its first open cell, no marker.
     void ShowNewPuzzle();
+    // The kept game of the last run when the player wants it back at start-up; a file that
+    // cannot be trusted is told about (once: it is moved aside) and gives none.
+    std::optional<KeptGame> TakeKeptGame();
+    // After start-up brought a kept game back: the keyboard and the marker on its cell.
+    void ShowKeptGame();
     // After Réinitialiser and Résoudre: the focus and the hidden marker on the first open cell.
     void ShowRestartedPuzzle();
     // A level from the level menu: dealt at once, or the answer to AskLevel.
@@ -143,6 +159,8 @@ private:
     void mnuPrintThis_Click();
     void mnuPrintBook_Click();
     void ShowPlayable(bool on);
+    // The veil over the board while the game is paused; the keyboard back on the board after.
+    void ShowPaused(bool paused);
 
     // Puzzle files and options.
     void btnLoad_Click();
@@ -215,8 +233,10 @@ private:
     SettingsCollectionMemory collectionMemory_;
     Game game_;
     std::unique_ptr<frmPop> pop_;
+    std::unique_ptr<GameKeeper> keeper_;
     CTasknook* tasknook_ = nullptr;
     BoardView* view_ = nullptr;
+    PauseVeil* veil_ = nullptr;
     Skins* skins_ = nullptr;
     QString fileFilter_;
     QMenu* boardMenu_ = nullptr;

@@ -17,6 +17,7 @@
 #include "window/BoardView.h"
 #include "window/frmPop.h"
 #include "window/frmSOLVER.h"
+#include "window/PauseVeil.h"
 
 namespace sv {
 
@@ -56,6 +57,25 @@ void frmSOLVER::ShowPlayable(bool on) {
     for (isButton* b : buttons) b->setEnabled(on);
 }
 
+void frmSOLVER::TogglePause() {
+    game_.TogglePause(); // the window follows: ShowPaused
+}
+
+void frmSOLVER::ShowPaused(bool paused) {
+    if (paused) {
+        veil_->Cover(game_.board().BlockSize(), Ui(Text::Pause));
+        veil_->show();
+        veil_->raise();
+        return;
+    }
+    veil_->hide();
+    const int selected = game_.Selection();
+    if (selected > 0)
+        FocusCell(selected);
+    else
+        FocusFirstTypableCell();
+}
+
 void frmSOLVER::mnuLev_Click(int level) {
     if (game_.NewPuzzle(level)) ShowNewPuzzle();
 }
@@ -64,6 +84,16 @@ void frmSOLVER::ShowNewPuzzle() {
     FocusFirstTypableCell();
     GetAllRCPos();
     view_->SetMarkerVisible(false);
+}
+
+void frmSOLVER::ShowKeptGame() {
+    const int cell = game_.Selection() > 0 ? game_.Selection() : game_.board().FirstTypableCell();
+    if (cell > 0) {
+        FocusCell(cell);
+        view_->MoveMarker(cell);
+    }
+    GetAllRCPos();
+    veil_->raise(); // above the marker just moved
 }
 
 void frmSOLVER::LevelMenuChoice(int level) {
@@ -120,7 +150,7 @@ void frmSOLVER::cmdCLEAR_Click() {
 }
 
 void frmSOLVER::cmdSOLVE_Click() {
-    game_.ShowSolution();
+    if (!game_.ShowSolution()) return;
     ShowRestartedPuzzle();
 }
 

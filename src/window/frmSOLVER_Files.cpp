@@ -10,6 +10,7 @@
 #include "language/UiTextQt.h"
 #include "puzzlefile/PuzzleFile.h"
 #include "puzzlefile/PuzzleTextWriter.h"
+#include "settings/SettingsStore.h"
 #include "settings/WindowPreferences.h"
 #include "shell/Dialogs.h"
 #include "window/BoardView.h"
@@ -79,7 +80,12 @@ void frmSOLVER::btnOptions_Click() {
     FrmOptions options(this, game_.Options(), services_.settings, services_.dialogs);
     services_.dialogs.RunModal(options);
     // The boxes ticked count for this run even when the dialog was closed without OK.
-    if (game_.ApplyOptions(options.Chosen())) ShowNewPuzzle();
+    const GameOptions chosen = options.Chosen();
+    if (game_.ApplyOptions(chosen)) ShowNewPuzzle();
+    // The player kept the game in progress rather than change the grid size: the next start
+    // has the size this game is played at.
+    if (game_.Options().blockSize != chosen.blockSize)
+        services_.settings.Save(setting::Griller, game_.Options().blockSize == 4 ? 1 : 0);
     if (options.Accepted()) {
         AfficherFond();
         ApplyTransparency(this, services_.settings);

@@ -71,7 +71,8 @@ void frmSOLVER::CheckCellEntry(int index) {
 
 void frmSOLVER::txtCELL_KeyDown(int index, int key) {
     BoardKey k;
-    if (!ToBoardKey(key, k)) return;
+    // A veiled board keeps its selection where it is: the marker would show through the veil.
+    if (game_.Paused() || !ToBoardKey(key, k)) return;
     // With no cell selected the keys start from the cell that has the focus. Delete empties
     // the marked cell: after a typed symbol the focus has moved on to the next cell, and the
     // player means the symbol they see marked, not the neighbour's.

@@ -1,13 +1,18 @@
 // The game: one main window over the real seams. `--measure-startup` prints how long it took
 // from process start to the first playable board on screen, and the memory in use, then quits.
+#include <cstdlib>
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QStringList>
 #include <QTranslator>
 
 #include "creator/Random.h"
+#include "files/FileLocations.h"
 #include "game/GameClock.h"
+#include "keptgame/KeptGameFile.h"
 #include "settings/SettingsStore.h"
 #include "shell/Clipboard.h"
 #include "shell/Dialogs.h"
@@ -17,6 +22,7 @@
 #include "window/ProgramSeams.h"
 #include "window/SingleInstance.h"
 #include "window/StartupMeasure.h"
+#include "window/TerminationSignal.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -54,11 +60,26 @@ int main(int argc, char** argv) {
                               QCoreApplication::applicationDirPath(),
                               sv::SystemLoginName,
                               clipboard};
+    const std::string userData =
+        sv::UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!userData.empty())
+        services.keptGamePath = QFile::decodeName((userData + '/' + sv::kKeptGameFileName).c_str());
+    // Ended from outside (shutdown, kill, the session going): the game in progress is kept
+    // first, then the program ends as after the quit question.
+    sv::TerminationSignal termination;
 
     sv::frmSOLVER window(services);
     if (window.Refused()) return 0;
     if (!window.StartupError().isEmpty()) return 1;
     QObject::connect(&window, &sv::frmSOLVER::QuitRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&termination, &sv::TerminationSignal::Received, &app, [&window] {
+        window.KeepGameNow();
+        QCoreApplication::quit();
+    });
+    // Logging out may end the program without any quit: the game is kept when the session asks.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.KeepGameNow(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &sv::frmSOLVER::KeepGameNow);
     if (measure || rebuilds > 0) sv::MeasureWhenShown(window, rebuilds);
     if (!window.InTasknook()) window.show();
     return app.exec();

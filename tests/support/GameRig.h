@@ -1,7 +1,8 @@
 #pragma once
 // A game without a window for the rule tests: what it shows and what it writes outside itself
-// (the level stored, the scores) are recorded, questions are answered as scripted (Yes after), its
-// clock is turned by hand, and its book holds one 9x9 puzzle of the first level (kRigPuzzle).
+// (the level stored, the scores) are recorded, questions are answered as scripted (then the
+// standing answer, Yes unless told otherwise), its clock is turned by hand, and its book holds
+// one 9x9 puzzle of the first level (kRigPuzzle).
 #include <deque>
 #include <QFile>
 #include <QStringList>
@@ -25,9 +26,11 @@ public:
     QStringList messages;
     std::vector<MessageIcon> icons;
     QStringList questions;
-    // Answers to the questions, front first; Yes once they run out.
+    // Answers to the questions, front first; `answer` once they run out.
     std::deque<bool> answers;
     bool statusShown = false;
+    // The answer once the scripted ones have run out.
+    bool answer = true;
     // The collection chooser: what it listed and offered, and the answers it gives, front
     // first (the offered puzzle once they run out).
     QStringList chooserEntries;
@@ -43,10 +46,10 @@ public:
     }
     bool AskYesNo(const QString& text, const QString&) override {
         questions << text;
-        if (answers.empty()) return true;
-        const bool answer = answers.front();
+        if (answers.empty()) return answer;
+        const bool scripted = answers.front();
         answers.pop_front();
-        return answer;
+        return scripted;
     }
     int ChoosePuzzle(const QStringList& entries, int next) override {
         chooserEntries = entries;

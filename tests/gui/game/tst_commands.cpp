@@ -115,6 +115,11 @@ private slots:
     void optionsOfTheSameSizeDealNothing();
     void optionsOfAnotherSizeRebuildOnceAndDeal();
     void sixteenBySixteenGameWithLettersEnds();
+    void abandonQuestion_data();
+    void abandonQuestion();
+    void pauseVeilsTheGame();
+    void pauseEndsWithTheGame_data();
+    void pauseEndsWithTheGame();
 };
 
 // Every row starts from a 9x9 game of the first level, 20 s in, one symbol typed and cell 5
@@ -516,6 +521,162 @@ void CommandsTest::sixteenBySixteenGameWithLettersEnds() {
     QVERIFY(!r.game.ClockRuns());
     QCOMPARE(r.scores.recorded, QStringList{"0 12:34"});
     QVERIFY(r.ui.messages.isEmpty());
+}
+
+// The commands that throw the game in progress away ask first, once the player has put a
+// symbol or a note on the board; the others are undone by playing on and ask nothing.
+void CommandsTest::abandonQuestion_data() {
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<bool>("abandons");
+    const Command create = [](CommandRig& r) { r.game.NewPuzzle(r.game.LevelToCreate()); };
+    const Command otherSize = [](CommandRig& r) {
+        GameOptions bigger = r.game.Options();
+        bigger.blockSize = 4;
+        r.game.ApplyOptions(bigger);
+    };
+    // clang-format off
+    QTest::newRow("create")  << create << true;
+    QTest::newRow("level")   << Command([](CommandRig& r) { r.game.NewPuzzle(1); }) << true;
+    QTest::newRow("load")    << Command([](CommandRig& r) {
+        r.game.LoadPuzzle([&r] { return r.PuzzleFile().toStdString(); }); }) << true;
+    QTest::newRow("solve")   << Command([](CommandRig& r) { r.game.ShowSolution(); }) << true;
+    QTest::newRow("size")    << otherSize << true;
+    QTest::newRow("reset")   << Command([](CommandRig& r) { r.game.Restart(); }) << false;
+    QTest::newRow("clear")   << Command([](CommandRig& r) { r.game.EmptyBoard(); }) << false;
+    QTest::newRow("level menu dismissed") << Command([](CommandRig& r) { r.game.NewPuzzle(-1); }) << false;
+    // clang-format on
+}
+
+void CommandsTest::abandonQuestion() {
+    QFETCH(Command, command);
+    QFETCH(bool, abandons);
+    const QString question = QStringLiteral("Abandonner la partie en cours ?");
+    enum class Placed { Nothing, Symbol, Note };
+    struct Case {
+        Placed placed;
+        bool ask;   // the option
+        bool asked; // the question comes
+    };
+    const Case cases[] = {
+        {Placed::Nothing, true, false},
+        {Placed::Symbol, true, abandons},
+        {Placed::Note, true, abandons},
+        {Placed::Symbol, false, false},
+    };
+    for (const Case& c : cases) {
+        CommandRig r;
+        GameOptions options = r.game.Options();
+        options.askBeforeAbandon = c.ask;
+        r.game.ApplyOptions(options);
+        QVERIFY(r.game.NewPuzzle(0));
+        const int first = r.EmptyCells().front();
+        if (c.placed == Placed::Symbol) r.Type(first, r.Solution()[first - 1]);
+        if (c.placed == Placed::Note) r.game.board().SetNotes(first, 0b101);
+        r.clock.AdvanceSeconds(20);
+        r.game.Tick();
+        const BoardState before = r.game.board().State();
+        const std::string dealt = r.game.InitialGrid();
+        // No: the game goes on exactly as it was, its time included.
+        r.ui.answer = false;
+        command(r);
+        QCOMPARE(r.ui.questions, c.asked ? QStringList{question} : QStringList{});
+        if (c.asked) {
+            QVERIFY(r.game.board().State() == before);
+            QCOMPARE(r.game.InitialGrid(), dealt);
+            r.clock.AdvanceSeconds(1);
+            r.game.Tick();
+            QCOMPARE(r.game.ClockText(), QStringLiteral("00:21"));
+            QCOMPARE(r.game.Options().blockSize, 3);
+            // Yes: the command runs.
+            r.ui.answer = true;
+            command(r);
+            QVERIFY(!(r.game.board().State() == before));
+        }
+    }
+}
+
+void CommandsTest::pauseVeilsTheGame() {
+    CommandRig r;
+    // No game, no pause: a cleared board, then a game not dealt yet.
+    r.game.EmptyBoard();
+    QVERIFY(!r.game.TogglePause());
+    QVERIFY(r.game.NewPuzzle(0));
+    const std::vector<int> empty = r.EmptyCells();
+    r.Type(empty[0], r.Solution()[empty[0] - 1]);
+    r.clock.AdvanceSeconds(10);
+    QSignalSpy announced(&r.game, &Game::PausedChanged);
+    QVERIFY(r.game.TogglePause());
+    QVERIFY(r.game.Paused());
+    QCOMPARE(announced.size(), 1);
+    r.clock.AdvanceSeconds(100);
+    r.game.Tick();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:10"));
+    QVERIFY(r.game.ClockRuns());
+
+    // Nothing on the veiled board changes.
+    const BoardState veiled = r.game.board().State();
+    QVERIFY(!r.game.TypingAllowed());
+    QVERIFY(!r.game.TypeSymbol(empty[1], r.Solution()[empty[1] - 1]));
+    r.game.DeleteSymbol(empty[0]);
+    QCOMPARE(r.game.GiveHint(), 0);
+    r.game.OpenCellHelp(empty[1]);
+    QVERIFY(!r.game.ChooseCellSymbol(1, false));
+    QVERIFY(r.game.board().State() == veiled);
+
+    // The window put away and back meanwhile: still paused, the time still held.
+    r.game.PauseClock();
+    r.clock.AdvanceSeconds(50);
+    r.game.ResumeClock();
+    r.clock.AdvanceSeconds(50);
+    r.game.Tick();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:10"));
+    QVERIFY(r.game.Paused());
+
+    // The help read while paused: once it closes and the player goes on, time runs again.
+    r.game.WhileAway([&r] { r.clock.AdvanceSeconds(40); });
+    QVERIFY(r.game.Paused());
+
+    // Resumed, time runs; then resumed while the window is away: time waits for the window.
+    QVERIFY(r.game.TogglePause());
+    QCOMPARE(announced.size(), 2);
+    QVERIFY(r.game.TypingAllowed());
+    r.clock.AdvanceSeconds(1);
+    r.game.Tick();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:11"));
+    r.game.PauseClock();
+    r.clock.AdvanceSeconds(30);
+    r.game.ResumeClock();
+    r.clock.AdvanceSeconds(5);
+    r.game.Tick();
+    QCOMPARE(r.game.ClockText(), QStringLiteral("00:16"));
+
+    // A finished game has nothing to pause.
+    for (int k : r.EmptyCells()) r.Type(k, r.Solution()[k - 1]);
+    QVERIFY(!r.game.ClockRuns());
+    QVERIFY(!r.game.TogglePause());
+}
+
+// A new deal, Réinitialiser, Résoudre, Charger and Vider la grille end the pause with the game.
+void CommandsTest::pauseEndsWithTheGame_data() {
+    QTest::addColumn<Command>("command");
+    QTest::newRow("create") << Command([](CommandRig& r) { r.game.NewPuzzle(0); });
+    QTest::newRow("reset") << Command([](CommandRig& r) { r.game.Restart(); });
+    QTest::newRow("solve") << Command([](CommandRig& r) { r.game.ShowSolution(); });
+    QTest::newRow("load") << Command(
+        [](CommandRig& r) { r.game.LoadPuzzle(r.PuzzleFile().toStdString()); });
+    QTest::newRow("clear") << Command([](CommandRig& r) { r.game.EmptyBoard(); });
+}
+
+void CommandsTest::pauseEndsWithTheGame() {
+    QFETCH(Command, command);
+    CommandRig r;
+    QVERIFY(r.game.NewPuzzle(0));
+    QVERIFY(r.game.TogglePause());
+    QSignalSpy announced(&r.game, &Game::PausedChanged);
+    command(r);
+    QVERIFY(!r.game.Paused());
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.front().front().toBool(), false);
 }
 
 QTEST_GUILESS_MAIN(CommandsTest)

@@ -138,9 +138,12 @@ void FilesTest::savedGameComesBackAsGivens() {
     f.dialogs.fileNames = {file};
     QTest::mouseClick(w.BtnSave(), Qt::LeftButton);
 
-    // Another puzzle and level meanwhile, a cell selected, the clock on.
+    // Another puzzle and level meanwhile (the game played so far abandoned), a cell selected,
+    // the clock on.
     f.menus.choices = {QStringLiteral("Moyen")};
+    f.dialogs.yesNoAnswers = {true};
     QTest::mouseClick(w.LevLabel(), Qt::LeftButton);
+    QCOMPARE(f.dialogs.Questions(), QStringList{QStringLiteral("Abandonner la partie en cours ?")});
     QTest::mouseClick(w.Cell(f.EmptyCells().front()), Qt::LeftButton);
     f.clock.AdvanceSeconds(50);
     g.Tick();

@@ -54,6 +54,7 @@ private slots:
     void okWithoutChangesRewritesAndDealsNothing();
     void gridSizeSwitchRebuildsWithANewPuzzle();
     void closeButtonWritesNothing();
+    void abandonAndResumeBoxes();
     void colourSwatch();
     void storedValuesTheProgramNeverWrites_data();
     void storedValuesTheProgramNeverWrites();
@@ -166,6 +167,43 @@ void OptionsTest::closeButtonWritesNothing() {
     f.window.reset();
     QVERIFY(!f.Start().game().model().AllowGuessing);
     QVERIFY(!f.game().creator().AutoCreate);
+}
+
+// The question before a game is abandoned, and the kept game at start-up: both ticked at first,
+// both stored by OK; a size change the player refuses to abandon the game for keeps the size,
+// in the game and in the store.
+void OptionsTest::abandonAndResumeBoxes() {
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    Game& g = w.game();
+    const int cell = f.EmptyCells().front();
+    f.Type(cell, f.Solution()[cell - 1]);
+    f.dialogs.yesNoAnswers = {false};
+    WithOptions(f, [](FrmOptions& o) {
+        for (QCheckBox* box : {o.chkAskAbandon(), o.chkResumeKept()}) {
+            QVERIFY(box->isChecked());
+            QVERIFY(box->isVisible());
+            QVERIFY(o.rect().contains(box->geometry()));
+        }
+        QVERIFY(!o.chkAskAbandon()->geometry().intersects(o.btnOK()->geometry()));
+        Click(o.OptGridSize(1));
+        Click(o.btnOK());
+    });
+    QCOMPARE(f.dialogs.Questions(), QStringList{QStringLiteral("Abandonner la partie en cours ?")});
+    QCOMPARE(g.board().CellCount(), 81);
+    QCOMPARE(f.store.GetInt(QStringLiteral("Options"), QStringLiteral("Griller"), -1), 0);
+
+    WithOptions(f, [](FrmOptions& o) {
+        Click(o.chkAskAbandon());
+        Click(o.chkResumeKept());
+        Click(o.btnOK());
+    });
+    QCOMPARE(f.store.GetInt(QStringLiteral("Options"), QStringLiteral("Abandon"), 9), 0);
+    QCOMPARE(f.store.GetInt(QStringLiteral("Options"), QStringLiteral("Reprendre"), 9), 0);
+    QVERIFY(!g.Options().askBeforeAbandon);
+    f.dialogs.shown.clear();
+    Click(w.BtnCreate());
+    QVERIFY(f.dialogs.Questions().isEmpty());
 }
 
 void OptionsTest::colourSwatch() {

@@ -294,7 +294,10 @@ void PlayTest::solve() {
     f.clock.AdvanceSeconds(30);
     g.Tick();
 
+    // The entry makes a game in progress: Résoudre asks before abandoning it.
+    f.dialogs.yesNoAnswers = {true};
     QTest::mouseClick(w.cmdSOLVE(), Qt::LeftButton);
+    QCOMPARE(f.dialogs.Questions(), QStringList{QStringLiteral("Abandonner la partie en cours ?")});
     QCOMPARE(f.dialogs.Messages(), message.isEmpty() ? QStringList() : QStringList{message});
     bool allFilled = true;
     for (int k = 1; k <= g.board().CellCount(); ++k) {
