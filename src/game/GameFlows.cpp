@@ -90,7 +90,8 @@ void Game::RebuildBoard() {
 }
 
 GameOptions Game::Options() const {
-    return {model_.AllowGuessing, rightClickHelp_, creator_.AutoCreate, model_.BlockSize};
+    return {model_.AllowGuessing, rightClickHelp_, creator_.AutoCreate, model_.BlockSize,
+            hintStyle_};
 }
 
 bool Game::ApplyOptions(const GameOptions& options) {
@@ -106,6 +107,7 @@ void Game::ApplyFlags(const GameOptions& options) {
     model_.AllowGuessing = options.allowGuessing;
     rightClickHelp_ = options.rightClickHelp;
     creator_.AutoCreate = options.autoCreate;
+    hintStyle_ = options.hintStyle;
 }
 
 } // namespace sv

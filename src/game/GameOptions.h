@@ -6,6 +6,13 @@
 
 namespace sv {
 
+// How Conseiller helps. Plain: the symbol of one cell, placed when the player says yes. Detailed
+// ("Indices détaillés"): the same question, with the step that proves it drawn on the board
+// and the steps before it one "Pourquoi ?" away. Progressive (its second choice, "Indices
+// progressifs"): the detailed hint in three presses of Conseiller on an unchanged board: the
+// house to look at, then the detailed box, then the symbol placed.
+enum class HintStyle { Plain, Detailed, Progressive };
+
 struct GameOptions {
     // The solver may guess when its techniques run out (Résoudre, Conseiller).
     bool allowGuessing = false;
@@ -15,6 +22,7 @@ struct GameOptions {
     bool autoCreate = false;
     // 3 for 9x9 boards, 4 for 16x16.
     int blockSize = 3;
+    HintStyle hintStyle = HintStyle::Plain;
 
     bool operator==(const GameOptions&) const = default;
 };

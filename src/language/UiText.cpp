@@ -149,6 +149,13 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     "Grilles en ligne",                                            // 139
     "Grilles encadrées",                                           // 140
     "Tapez les données, puis Jouer",                               // 141
+    "Indices détaillés",                                           // 142
+    "Indices progressifs",                                         // 143
+    "&Pourquoi ?",                                                 // 144
+    "P&lacer",                                                     // 145
+    "&Annuler",                                                    // 146
+    "Regardez",                                                    // 147
+    "Étape %1 sur %2",                                             // 148
 };
 
 void SetDefaultUiTexts() {

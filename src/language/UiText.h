@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 142;
+inline constexpr int kUiTextCount = 149;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -144,6 +144,15 @@ enum class Text : int {
     LineFiles = 139,
     FramedFiles = 140,
     EntryStatus = 141,
+    // The detailed hint: its options, its box's buttons (with their mnemonics), the progressive
+    // hint's first words ("Regardez la ligne 9") and where the shown step stands in the chain.
+    DetailedHints = 142,
+    ProgressiveHints = 143,
+    WhyButton = 144,
+    PlaceButton = 145,
+    CancelButton = 146,
+    LookAt = 147,
+    StepOf = 148, // "%1": the step's number, "%2": how many steps the chain has
 };
 
 inline const std::string& UiString(Text id) {

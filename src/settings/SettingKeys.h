@@ -43,6 +43,8 @@ inline constexpr IntSetting Transparence{"Options", "Transparence", 0};   // 0..
 inline constexpr CheckSetting Visible{"Options", "Visible", true};        // stay on top
 inline constexpr IntSetting EtatColor{"Options", "EtatColor", 0};    // 0 = skin, 1 = plain colour
 inline constexpr IntSetting Couleur{"Options", "Couleur", 16777215}; // 0x00BBGGRR, white
+// Conseiller's help: 0 plain, 1 detailed, 2 progressive (sv::HintStyle in that order).
+inline constexpr IntSetting IndicesDetailles{"Options", "IndicesDetailles", 0};
 // "Settings": written at the moment they change (Left/Top only by ConfirmQuit).
 inline constexpr TextSetting NomJoueur{"Settings", "NomJoueur", ""};
 inline constexpr PlaceSetting Left{"Settings", "Left"};

@@ -1,5 +1,8 @@
 #include "shell/Dialogs.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -7,6 +10,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QSpacerItem>
 
 #include "shell/NameOnlyFileIcons.h"
@@ -74,6 +78,22 @@ bool QtDialogs::YesNo(QWidget* parent, const QString& text, const QString& title
 bool QtDialogs::YesNoWithIcon(QWidget* parent, const QString& text, const QString& title,
                               MessageIcon icon) {
     return MakeMessageBox(parent, text, title, icon, true)->exec() == QMessageBox::Yes;
+}
+
+int QtDialogs::Choose(QWidget* parent, const QString& text, const QString& title,
+                      const QStringList& buttons, int defaultIndex, int escapeIndex) {
+    const std::unique_ptr<QMessageBox> box =
+        MakeMessageBox(parent, text, title, MessageIcon::Question, false);
+    box->setStandardButtons(QMessageBox::NoButton);
+    std::vector<QPushButton*> pushed;
+    for (const QString& caption : buttons)
+        pushed.push_back(box->addButton(caption, QMessageBox::ActionRole));
+    if (defaultIndex >= 0 && defaultIndex < buttons.size())
+        box->setDefaultButton(pushed[defaultIndex]);
+    if (escapeIndex >= 0 && escapeIndex < buttons.size()) box->setEscapeButton(pushed[escapeIndex]);
+    box->exec();
+    const auto it = std::find(pushed.begin(), pushed.end(), box->clickedButton());
+    return it == pushed.end() ? escapeIndex : static_cast<int>(it - pushed.begin());
 }
 
 namespace {
