@@ -30,6 +30,7 @@
 #include "window/BoardView.h"
 #include "window/ConfirmQuit.h"
 #include "window/frmPop.h"
+#include "window/HintOverlay.h"
 #include "window/PopupMenus.h"
 #include "window/SingleInstance.h"
 #include "window/Skins.h"
@@ -204,6 +205,7 @@ void frmSOLVER::BuildControls() {
     BP_->hide();
 
     view_ = new BoardView(this, game_.board());
+    hintOverlay_ = new HintOverlay(this, game_);
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(kTickMs);
     Timer2_ = new QTimer(this);
@@ -262,6 +264,7 @@ void frmSOLVER::FollowGame() {
     connect(&game_, &Game::LevelCaptionChanged, LevLabel_, &isButton::SetCaption);
     connect(&game_, &Game::SelectionChanged, view_, &BoardView::ShowSelection);
     connect(&game_, &Game::GameOver, this, &frmSOLVER::EndGame);
+    connect(&game_, &Game::HintStepChanged, hintOverlay_, &HintOverlay::Follow);
     // What the game holds before it announces anything.
     lTemps_->SetCaption(game_.ClockText());
     LevLabel_->SetCaption(game_.LevelCaption());

@@ -23,6 +23,7 @@ class QTimer;
 namespace sv {
 
 class BoardView;
+class HintOverlay;
 class CTasknook;
 class frmPop;
 class isButton;
@@ -73,6 +74,8 @@ public:
     // The view, named as the player sees it; tests drive and inspect it.
     frmPop& pop() { return *pop_; }
     isButton* Cell(int index) const;
+    // A detailed hint's step drawn over the board (hidden while no hint box is up).
+    HintOverlay* HintDrawing() const { return hintOverlay_; }
     QWidget* Curseur() const;
     Panel3D* SB() const { return SB_; }
     Panel3D* lTemps() const { return lTemps_; }
@@ -217,6 +220,7 @@ private:
     std::unique_ptr<frmPop> pop_;
     CTasknook* tasknook_ = nullptr;
     BoardView* view_ = nullptr;
+    HintOverlay* hintOverlay_ = nullptr;
     Skins* skins_ = nullptr;
     QString fileFilter_;
     QMenu* boardMenu_ = nullptr;
