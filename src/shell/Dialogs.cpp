@@ -1,8 +1,5 @@
 #include "shell/Dialogs.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -80,20 +77,36 @@ bool QtDialogs::YesNoWithIcon(QWidget* parent, const QString& text, const QStrin
     return MakeMessageBox(parent, text, title, icon, true)->exec() == QMessageBox::Yes;
 }
 
+namespace {
+const char* const kChoiceIndex = "choiceIndex";
+}
+
+std::unique_ptr<QMessageBox> MakeChoiceBox(QWidget* parent, const QString& text,
+                                           const QString& title, const QStringList& buttons,
+                                           int defaultIndex, int escapeIndex) {
+    auto box = MakeMessageBox(parent, text, title, MessageIcon::Question, false);
+    box->setStandardButtons(QMessageBox::NoButton);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QPushButton* button = box->addButton(buttons[i], QMessageBox::ActionRole);
+        button->setProperty(kChoiceIndex, static_cast<int>(i));
+        if (i == defaultIndex) box->setDefaultButton(button);
+        if (i == escapeIndex) box->setEscapeButton(button);
+    }
+    return box;
+}
+
+int ChoiceOf(const QMessageBox& box, int escapeIndex) {
+    const QAbstractButton* pressed = box.clickedButton();
+    return pressed && pressed->property(kChoiceIndex).isValid()
+               ? pressed->property(kChoiceIndex).toInt()
+               : escapeIndex;
+}
+
 int QtDialogs::Choose(QWidget* parent, const QString& text, const QString& title,
                       const QStringList& buttons, int defaultIndex, int escapeIndex) {
-    const std::unique_ptr<QMessageBox> box =
-        MakeMessageBox(parent, text, title, MessageIcon::Question, false);
-    box->setStandardButtons(QMessageBox::NoButton);
-    std::vector<QPushButton*> pushed;
-    for (const QString& caption : buttons)
-        pushed.push_back(box->addButton(caption, QMessageBox::ActionRole));
-    if (defaultIndex >= 0 && defaultIndex < buttons.size())
-        box->setDefaultButton(pushed[defaultIndex]);
-    if (escapeIndex >= 0 && escapeIndex < buttons.size()) box->setEscapeButton(pushed[escapeIndex]);
+    const auto box = MakeChoiceBox(parent, text, title, buttons, defaultIndex, escapeIndex);
     box->exec();
-    const auto it = std::find(pushed.begin(), pushed.end(), box->clickedButton());
-    return it == pushed.end() ? escapeIndex : static_cast<int>(it - pushed.begin());
+    return ChoiceOf(*box, escapeIndex);
 }
 
 namespace {

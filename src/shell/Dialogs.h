@@ -68,6 +68,14 @@ inline constexpr int kTitleBarButtonsWidth = 4 * 24 + 16;
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text,
                                             const QString& title, MessageIcon icon, bool yesNo);
 
+// The box QtDialogs::Choose shows: `buttons` left to right, `defaultIndex` pressed by Enter,
+// `escapeIndex` by Escape and the close button. ChoiceOf tells which index a finished box's
+// pressed button has.
+std::unique_ptr<QMessageBox> MakeChoiceBox(QWidget* parent, const QString& text,
+                                           const QString& title, const QStringList& buttons,
+                                           int defaultIndex, int escapeIndex);
+int ChoiceOf(const QMessageBox& box, int escapeIndex);
+
 // The real modal dialogs.
 class QtDialogs : public Dialogs {
 public:
