@@ -9,6 +9,7 @@
 #include "game/HintStepCandidates.h"
 #include "host/HeadlessSeam.h"
 #include "language/UiText.h"
+#include "support/BoardGrid.h"
 #include "support/GameRig.h"
 
 using namespace sv;
@@ -32,15 +33,7 @@ struct Rig : GameRig {
         options.hintStyle = style;
         game.ApplyOptions(options);
     }
-    // `grid` on the board: its symbols given, its "0" cells open.
-    void Put(const std::string& grid) {
-        Board& b = game.board();
-        for (int k = 1; k <= b.CellCount(); ++k) {
-            const bool given = grid[k - 1] != '0';
-            b.SetText(k, given ? grid.substr(k - 1, 1) : std::string());
-            b.SetColour(k, given ? kColourRed : kColourBlack);
-        }
-    }
+    void Put(const std::string& grid) { PutGrid(game.board(), grid); }
 };
 
 // The chain the solver gives for `grid`.

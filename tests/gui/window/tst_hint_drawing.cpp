@@ -8,21 +8,13 @@
 #include "creator/SeedSolutions.h"
 #include "game/Game.h"
 #include "GameFixture.h"
+#include "support/BoardGrid.h"
 #include "window/HintOverlay.h"
 
 using namespace sv;
 using namespace sv::test;
 
 namespace {
-
-// The board from `grid`: its symbols given, its "0" cells open.
-void Put(Board& b, const std::string& grid) {
-    for (int k = 1; k <= b.CellCount(); ++k) {
-        const bool given = grid[k - 1] != '0';
-        b.SetText(k, given ? grid.substr(k - 1, 1) : std::string());
-        b.SetColour(k, given ? kColourRed : kColourBlack);
-    }
-}
 
 std::string Sixteen() {
     std::string grid(kSeedSolutions16[1]);
@@ -73,7 +65,7 @@ void HintDrawingTest::stepOnTheBoard() {
     options.hintStyle = HintStyle::Detailed;
     options.blockSize = blockSize;
     g.ApplyOptions(options);
-    Put(g.board(), grid.toStdString());
+    PutGrid(g.board(), grid.toStdString());
     const std::string before = g.board().GridString();
 
     for (int i = 0; i < whys; ++i) f.dialogs.choices.push_back(kWhy);
