@@ -22,7 +22,7 @@ namespace sv {
 namespace {
 
 constexpr int kWidth = 480;
-constexpr int kHeight = 424;
+constexpr int kHeight = 476;
 constexpr int kTitleHeight = 26;
 constexpr int kLeft = 12;
 constexpr int kColumnWidth = 220;
@@ -103,6 +103,10 @@ GameOptions StoredGameOptions(const SettingsStore& store) {
     stored.rightClickHelp = store.Get(setting::AideButton);
     stored.askBeforeAbandon = store.Get(setting::AskAbandon);
     stored.blockSize = store.Get(setting::Griller) != 0 ? 4 : 3;
+    const int hints = store.Get(setting::IndicesDetailles);
+    stored.hintStyle = hints == 1   ? HintStyle::Detailed
+                       : hints == 2 ? HintStyle::Progressive
+                                    : HintStyle::Plain;
     return stored;
 }
 
@@ -158,6 +162,10 @@ void FrmOptions::BuildControls() {
     chkAutoCreate_ = MakeCheck(this, "chkAutoCreate", y + 78);
     chkAskAbandon_ = MakeCheck(this, "chkAskAbandon", y + 104);
     chkResumeKept_ = MakeCheck(this, "chkResumeKept", y + 130);
+    chkDetailedHints_ = MakeCheck(this, "chkDetailedHints", y + 156);
+    // The second choice of the same option, set in under it.
+    chkProgressiveHints_ = MakeCheck(this, "chkProgressiveHints", y + 182);
+    chkProgressiveHints_->setGeometry(chkProgressiveHints_->geometry().adjusted(24, 0, 0, 0));
 
     Image1_ = new QLabel(this);
     Image1_->setObjectName(QStringLiteral("Image1"));
@@ -182,6 +190,7 @@ void FrmOptions::ConnectControls() {
     for (int i = 0; i < 2; ++i) onSelected(OptGridSize_[i], &FrmOptions::OptGridSize_Click, i);
     for (int i = 0; i < 4; ++i) onSelected(OptTransp_[i], &FrmOptions::OptTransp_Click, i);
     for (int i = 0; i < 2; ++i) onSelected(OptColor_[i], &FrmOptions::OptColor_Click, i);
+    connect(chkDetailedHints_, &QCheckBox::toggled, chkProgressiveHints_, &QWidget::setEnabled);
 }
 
 void FrmOptions::Load() {
@@ -190,6 +199,9 @@ void FrmOptions::Load() {
     PlaceOverMainWindow(this, mainWindow_);
     OptGridSize_[store_.Get(setting::Griller) == 0 ? 0 : 1]->setChecked(true);
     chkAutoCreate_->setChecked(current_.autoCreate);
+    chkDetailedHints_->setChecked(current_.hintStyle != HintStyle::Plain);
+    chkProgressiveHints_->setChecked(current_.hintStyle == HintStyle::Progressive);
+    chkProgressiveHints_->setEnabled(chkDetailedHints_->isChecked());
 
     const QString title = Ui(Text::OptionsTitle);
     MeHaut_->SetCaption(title);
@@ -200,6 +212,8 @@ void FrmOptions::Load() {
     chkAutoCreate_->setText(Ui(Text::AutoCreate));
     chkAskAbandon_->setText(Ui(Text::AskBeforeAbandon));
     chkResumeKept_->setText(Ui(Text::ResumeAtStart));
+    chkDetailedHints_->setText(Ui(Text::DetailedHints));
+    chkProgressiveHints_->setText(Ui(Text::ProgressiveHints));
     Transparence_->SetCaption(Ui(Text::Transparency));
     FrmColor_->SetCaption(Ui(Text::Background));
     OptColor_[0]->setText(Ui(Text::BackgroundPicture));
@@ -231,6 +245,9 @@ GameOptions FrmOptions::Chosen() const {
     chosen.rightClickHelp = chkRightClick_->isChecked();
     chosen.autoCreate = chkAutoCreate_->isChecked();
     chosen.askBeforeAbandon = chkAskAbandon_->isChecked();
+    chosen.hintStyle = !chkDetailedHints_->isChecked()     ? HintStyle::Plain
+                       : chkProgressiveHints_->isChecked() ? HintStyle::Progressive
+                                                           : HintStyle::Detailed;
     chosen.blockSize = accepted_ ? (OptGridSize_[1]->isChecked() ? 4 : 3) : current_.blockSize;
     return chosen;
 }
@@ -267,6 +284,7 @@ void FrmOptions::btnOK_Click() {
     store_.Save(setting::ResumeKept, chkResumeKept_->isChecked());
     store_.Save(setting::EtatColor, backgroundIndex_);
     store_.Save(setting::Couleur, ToBgr(swatch_));
+    store_.Save(setting::IndicesDetailles, static_cast<int>(Chosen().hintStyle));
     ApplyTransparency(this, store_);
     accepted_ = true;
     accept();

@@ -1,9 +1,10 @@
 #pragma once
 // The options dialog: grid size, help while solving, right-button help, stay-on-top,
-// transparency, background picture or colour, and the automatic creation of puzzles. It starts
+// transparency, background picture or colour, the automatic creation of puzzles and how
+// detailed Conseiller's hints are. It starts
 // from the game's options and the stored settings and hands back the game's options as the
 // player left them (Chosen), which the main window gives the game; it never reaches into the
-// game or the main window. OK stores the seven "Options" settings and shows the transparency
+// game or the main window. OK stores the eight "Options" settings and shows the transparency
 // on the dialog; the close button stores nothing. Created fresh at every opening; show it with
 // Dialogs::RunModal so tests stay headless.
 #include <array>
@@ -24,8 +25,9 @@ class Panel3D;
 class SettingsStore;
 
 // The game's options as the dialog stored them, for start-up: guessing and the right-button
-// help from their settings, the block size from "Griller"; automatic creation is never stored
-// and starts off.
+// help from their settings, the block size from "Griller", the hint style from
+// "IndicesDetailles" (a number it never writes reads as plain hints); automatic creation is
+// never stored and starts off.
 GameOptions StoredGameOptions(const SettingsStore& store);
 
 class FrmOptions : public QDialog {
@@ -37,7 +39,7 @@ public:
     FrmOptions(QWidget* mainWindow, const GameOptions& current, SettingsStore& store,
                Dialogs& dialogs);
 
-    // The game's options as the dialog leaves them: the three boxes as ticked (closed without
+    // The game's options as the dialog leaves them: the five boxes as ticked (closed without
     // OK too: they count for this run), and the grid size chosen when OK was pressed, else the
     // size it started from.
     GameOptions Chosen() const;
@@ -72,6 +74,10 @@ public:
     QCheckBox* chkAutoCreate() const { return chkAutoCreate_; }
     QCheckBox* chkAskAbandon() const { return chkAskAbandon_; }
     QCheckBox* chkResumeKept() const { return chkResumeKept_; }
+    // "Indices détaillés", and "Indices progressifs", which only counts (and can only be
+    // ticked) with it.
+    QCheckBox* chkDetailedHints() const { return chkDetailedHints_; }
+    QCheckBox* chkProgressiveHints() const { return chkProgressiveHints_; }
 
 private:
     void BuildControls();
@@ -106,6 +112,8 @@ private:
     QCheckBox* chkAutoCreate_ = nullptr;
     QCheckBox* chkAskAbandon_ = nullptr;
     QCheckBox* chkResumeKept_ = nullptr;
+    QCheckBox* chkDetailedHints_ = nullptr;
+    QCheckBox* chkProgressiveHints_ = nullptr;
     QLabel* Image1_ = nullptr;
 };
 

@@ -184,6 +184,7 @@ void Game::Seam::ShowMessage(const std::string& text, const std::string& title, 
 }
 
 bool Game::Seam::AskYesNo(const std::string& text, const std::string& title) {
+    if (game_.quietQuestion_) return false;
     return game_.ui_.AskYesNo(QString::fromStdString(text), QString::fromStdString(title));
 }
 

@@ -21,6 +21,7 @@
 #include "game/GameUi.h"
 #include "host/WindowSeam.h"
 #include "keptgame/KeptGame.h"
+#include "solver/HintChain.h"
 #include "solver/Sudoku.h"
 
 namespace sv {
@@ -127,8 +128,17 @@ public:
     // One hint: cells holding a non-symbol are emptied and turned blue, the grid model is
     // refilled from the board, and the solver asks before placing one symbol. Returns the cell
     // filled, which becomes the selection, or 0. A board with no empty cell gets "La grille est
-    // déjà complète" and nothing else.
+    // déjà complète" and nothing else. With detailed hints (HintStyle) the game asks instead,
+    // through AskAboutHint, while the board shows the steps behind the hint (see HintSteps);
+    // progressive hints first name the house to look at, then ask, then place.
     int GiveHint();
+
+    // ---- The detailed hint on show
+    // The chain of steps behind the hint whose box is up; empty otherwise.
+    const HintChain& HintSteps() const { return hintSteps_; }
+    // The step of HintSteps the board shows: the last one first, then, at each "Pourquoi ?",
+    // the one before; -1 while no detailed hint is asked about.
+    int HintStepShown() const { return hintStepShown_; }
 
     // ---- Puzzles from outside
     // Charger's rule for a chosen file: the file is read as a board of this size and its grid
@@ -311,6 +321,8 @@ signals:
     void ClockTextChanged(const QString& text);
     void LevelCaptionChanged(const QString& caption);
     void SelectionChanged(int index);
+    // Another step of a detailed hint is shown (HintStepShown), or none any more (-1).
+    void HintStepChanged(int step);
     // The last symbol completed the board: the clock has stopped and the time is recorded.
     void GameOver();
     // The player's own puzzle is being typed in (BeginEntry), or no longer.
@@ -356,8 +368,15 @@ private:
         Seam& seam_;
     };
 
-    // The options' flags (guessing, right-button help, automatic creation) take effect.
+    // The options' flags (guessing, right-button help, automatic creation, hint style) take
+    // effect.
     void ApplyFlags(const GameOptions& options);
+    // GiveHint for the detailed and progressive styles, once the grid model holds the board.
+    int GiveDetailedHint();
+    // The detailed hint's box, from the chain's last step back as far as the player asks "Pourquoi
+    // ?"; true when the player chose "Placer".
+    bool AskAboutSteps(HintChain chain);
+    void ShowHintStep(int step);
     // `grid` on a cleared board: its symbols red and locked, its "0" cells empty and
     // `emptyColour`.
     void PutGivens(const std::string& grid, int emptyColour);
@@ -406,6 +425,17 @@ private:
     bool finished_ = false;
     bool entering_ = false;
     CollectionMemory* collections_ = nullptr;
+
+    HintStyle hintStyle_ = HintStyle::Plain;
+    // While set, the solver's own hint question is answered No without being asked: the game
+    // asks about the hint itself, once it has the chain of steps.
+    bool quietQuestion_ = false;
+    HintChain hintSteps_;
+    int hintStepShown_ = -1;
+    // Progressive hints: how far the hint of board `progressiveGrid_` has gone (1: its house
+    // named, 2: asked about).
+    int progressiveStage_ = 0;
+    std::string progressiveGrid_;
 };
 
 } // namespace sv

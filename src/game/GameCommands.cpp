@@ -95,6 +95,7 @@ int Game::GiveHint() {
         }
     }
     model_.FillFromGridString(board_.GridString());
+    if (hintStyle_ != HintStyle::Plain) return GiveDetailedHint();
     const std::string h = model_.GetHint();
     // The hint's search keeps its "solving" text up; once the answer is in, it is stale.
     ui_.HideStatus();

@@ -98,7 +98,8 @@ void Game::RebuildBoard() {
 
 GameOptions Game::Options() const {
     return {model_.AllowGuessing, rightClickHelp_, creator_.AutoCreate, model_.BlockSize,
-            askBeforeAbandon_};
+            askBeforeAbandon_,
+            hintStyle_};
 }
 
 bool Game::ApplyOptions(const GameOptions& options) {
@@ -116,6 +117,7 @@ void Game::ApplyFlags(const GameOptions& options) {
     rightClickHelp_ = options.rightClickHelp;
     creator_.AutoCreate = options.autoCreate;
     askBeforeAbandon_ = options.askBeforeAbandon;
+    hintStyle_ = options.hintStyle;
 }
 
 bool Game::GameInProgress() const {

@@ -6,6 +6,13 @@
 
 namespace sv {
 
+// How Conseiller helps. Plain: the symbol of one cell, placed when the player says yes. Detailed
+// ("Indices détaillés"): the same question, with the step that proves it drawn on the board
+// and the steps before it one "Pourquoi ?" away. Progressive (its second choice, "Indices
+// progressifs"): the detailed hint in three presses of Conseiller on an unchanged board: the
+// house to look at, then the detailed box, then the symbol placed.
+enum class HintStyle { Plain, Detailed, Progressive };
+
 struct GameOptions {
     // The solver may guess when its techniques run out (Résoudre, Conseiller).
     bool allowGuessing = false;
@@ -17,6 +24,7 @@ struct GameOptions {
     int blockSize = 3;
     // "Abandonner la partie en cours ?" is asked before a command throws a game away.
     bool askBeforeAbandon = true;
+    HintStyle hintStyle = HintStyle::Plain;
 
     bool operator==(const GameOptions&) const = default;
 };

@@ -9,6 +9,10 @@
 
 namespace sv {
 
+// The buttons of a detailed hint's box: "Pourquoi ?" (the step before), "Placer" (the symbol
+// goes in) and "Annuler" (nothing is placed; Escape and the box's close button too).
+enum class HintAnswer { Why, Place, Cancel };
+
 class GameUi {
 public:
     virtual ~GameUi() = default;
@@ -34,6 +38,9 @@ public:
         (void)entries;
         return next;
     }
+    // Modal box of a detailed hint, titled `title`, while the board shows the step `text`
+    // explains. Without `canGoBack` (the first step of the chain) there is no "Pourquoi ?".
+    virtual HintAnswer AskAboutHint(const QString& text, const QString& title, bool canGoBack) = 0;
 };
 
 } // namespace sv

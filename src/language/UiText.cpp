@@ -156,6 +156,13 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     // 146, too long for the column of numbers:
     "La partie en cours n'a pas pu être reprise : son fichier est abîmé ou vient d'une autre "
     "version. Il a été mis de côté sous le nom",
+    "Indices détaillés",                                           // 147
+    "Indices progressifs",                                         // 148
+    "&Pourquoi ?",                                                 // 149
+    "P&lacer",                                                     // 150
+    "&Annuler",                                                    // 151
+    "Regardez",                                                    // 152
+    "Étape %1 sur %2",                                             // 153
 };
 
 void SetDefaultUiTexts() {

@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 147;
+inline constexpr int kUiTextCount = 154;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -150,6 +150,15 @@ enum class Text : int {
     AskBeforeAbandon = 144, // the option that asks it
     ResumeAtStart = 145,    // the option that brings the kept game back at start-up
     KeptGameSetAside = 146, // then the path the unreadable kept game was moved to
+    // The detailed hint: its options, its box's buttons (with their mnemonics), the progressive
+    // hint's first words ("Regardez la ligne 9") and where the shown step stands in the chain.
+    DetailedHints = 147,
+    ProgressiveHints = 148,
+    WhyButton = 149,
+    PlaceButton = 150,
+    CancelButton = 151,
+    LookAt = 152,
+    StepOf = 153, // "%1": the step's number, "%2": how many steps the chain has
 };
 
 inline const std::string& UiString(Text id) {

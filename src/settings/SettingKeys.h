@@ -46,6 +46,8 @@ inline constexpr IntSetting Couleur{"Options", "Couleur", 16777215}; // 0x00BBGG
 // Asked before a game in progress is thrown away; the kept game brought back at start-up.
 inline constexpr CheckSetting AskAbandon{"Options", "Abandon", true};
 inline constexpr CheckSetting ResumeKept{"Options", "Reprendre", true};
+// Conseiller's help: 0 plain, 1 detailed, 2 progressive (sv::HintStyle in that order).
+inline constexpr IntSetting IndicesDetailles{"Options", "IndicesDetailles", 0};
 // "Settings": written at the moment they change (Left/Top only by ConfirmQuit).
 inline constexpr TextSetting NomJoueur{"Settings", "NomJoueur", ""};
 inline constexpr PlaceSetting Left{"Settings", "Left"};

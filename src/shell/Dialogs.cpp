@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QSpacerItem>
 
 #include "shell/NameOnlyFileIcons.h"
@@ -74,6 +75,38 @@ bool QtDialogs::YesNo(QWidget* parent, const QString& text, const QString& title
 bool QtDialogs::YesNoWithIcon(QWidget* parent, const QString& text, const QString& title,
                               MessageIcon icon) {
     return MakeMessageBox(parent, text, title, icon, true)->exec() == QMessageBox::Yes;
+}
+
+namespace {
+const char* const kChoiceIndex = "choiceIndex";
+}
+
+std::unique_ptr<QMessageBox> MakeChoiceBox(QWidget* parent, const QString& text,
+                                           const QString& title, const QStringList& buttons,
+                                           int defaultIndex, int escapeIndex) {
+    auto box = MakeMessageBox(parent, text, title, MessageIcon::Question, false);
+    box->setStandardButtons(QMessageBox::NoButton);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QPushButton* button = box->addButton(buttons[i], QMessageBox::ActionRole);
+        button->setProperty(kChoiceIndex, static_cast<int>(i));
+        if (i == defaultIndex) box->setDefaultButton(button);
+        if (i == escapeIndex) box->setEscapeButton(button);
+    }
+    return box;
+}
+
+int ChoiceOf(const QMessageBox& box, int escapeIndex) {
+    const QAbstractButton* pressed = box.clickedButton();
+    return pressed && pressed->property(kChoiceIndex).isValid()
+               ? pressed->property(kChoiceIndex).toInt()
+               : escapeIndex;
+}
+
+int QtDialogs::Choose(QWidget* parent, const QString& text, const QString& title,
+                      const QStringList& buttons, int defaultIndex, int escapeIndex) {
+    const auto box = MakeChoiceBox(parent, text, title, buttons, defaultIndex, escapeIndex);
+    box->exec();
+    return ChoiceOf(*box, escapeIndex);
 }
 
 namespace {

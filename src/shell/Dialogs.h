@@ -5,6 +5,7 @@
 #include <optional>
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include "host/MessageIcon.h"
 
@@ -27,6 +28,11 @@ public:
     // The same with another icon (the overwrite question of a save shows the critical icon).
     virtual bool YesNoWithIcon(QWidget* parent, const QString& text, const QString& title,
                                MessageIcon icon) = 0;
+    // A question box (question icon) with the push buttons `buttons`, texts with their "&"
+    // mnemonics; returns the index of the one pressed. `defaultIndex` is pressed by Enter;
+    // Escape and the box's close button give `escapeIndex`.
+    virtual int Choose(QWidget* parent, const QString& text, const QString& title,
+                       const QStringList& buttons, int defaultIndex, int escapeIndex) = 0;
     // File dialogs; an empty string means the player cancelled.
     virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& dir,
                                  const QString& filter) = 0;
@@ -62,6 +68,14 @@ inline constexpr int kTitleBarButtonsWidth = 4 * 24 + 16;
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text,
                                             const QString& title, MessageIcon icon, bool yesNo);
 
+// The box QtDialogs::Choose shows: `buttons` left to right, `defaultIndex` pressed by Enter,
+// `escapeIndex` by Escape and the close button. ChoiceOf tells which index a finished box's
+// pressed button has.
+std::unique_ptr<QMessageBox> MakeChoiceBox(QWidget* parent, const QString& text,
+                                           const QString& title, const QStringList& buttons,
+                                           int defaultIndex, int escapeIndex);
+int ChoiceOf(const QMessageBox& box, int escapeIndex);
+
 // The real modal dialogs.
 class QtDialogs : public Dialogs {
 public:
@@ -70,6 +84,8 @@ public:
     bool YesNo(QWidget* parent, const QString& text, const QString& title) override;
     bool YesNoWithIcon(QWidget* parent, const QString& text, const QString& title,
                        MessageIcon icon) override;
+    int Choose(QWidget* parent, const QString& text, const QString& title,
+               const QStringList& buttons, int defaultIndex, int escapeIndex) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& dir,
                          const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& dir,

@@ -8,13 +8,6 @@ namespace {
 
 const std::string kNoName;
 
-std::string HousePhrase(const House& house) {
-    const Text words = house.kind == HouseKind::Row      ? Text::TheRow
-                       : house.kind == HouseKind::Column ? Text::TheColumn
-                                                         : Text::TheBlock;
-    return UiString(words) + " " + std::to_string(house.index + 1);
-}
-
 // "Ligne 3 Colonne 5", as the hint's own sentence names a cell.
 std::string CellPhrase(int cell, int gridSize) {
     const int row = (cell - 1) / gridSize + 1, column = (cell - 1) % gridSize + 1;
@@ -23,6 +16,13 @@ std::string CellPhrase(int cell, int gridSize) {
 }
 
 } // namespace
+
+std::string HousePhrase(const House& house) {
+    const Text words = house.kind == HouseKind::Row      ? Text::TheRow
+                       : house.kind == HouseKind::Column ? Text::TheColumn
+                                                         : Text::TheBlock;
+    return UiString(words) + " " + std::to_string(house.index + 1);
+}
 
 const std::string& TechniqueName(Technique technique) {
     const int n = static_cast<int>(technique);

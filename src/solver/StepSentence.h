@@ -12,6 +12,9 @@ namespace sv {
 // "Singleton nu", "Singleton caché", ... for techniques 1 to 8; "" for any other number.
 const std::string& TechniqueName(Technique technique);
 
+// A house as a hint's words name it: "la ligne 9", "la colonne 4", "le bloc 1".
+std::string HousePhrase(const House& house);
+
 // The name and the houses: "Singleton nu", "Paire cachée dans la colonne 4", "Réduction
 // ligne-bloc dans la ligne 2 et le bloc 1". A hidden subset is named by its size.
 std::string StepTitle(const ChainStep& step);

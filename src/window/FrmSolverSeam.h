@@ -19,6 +19,7 @@ public:
     bool AskYesNo(const QString& text, const QString& title) override;
     // The chooser window (FrmChoosePuzzle) through the dialog seam.
     int ChoosePuzzle(const QStringList& entries, int next) override;
+    HintAnswer AskAboutHint(const QString& text, const QString& title, bool canGoBack) override;
 
 private:
     frmSOLVER& window_;

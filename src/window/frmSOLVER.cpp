@@ -36,6 +36,7 @@
 #include "window/ConfirmQuit.h"
 #include "window/frmPop.h"
 #include "window/PauseVeil.h"
+#include "window/HintOverlay.h"
 #include "window/PopupMenus.h"
 #include "window/SingleInstance.h"
 #include "window/Skins.h"
@@ -238,6 +239,7 @@ void frmSOLVER::BuildControls() {
 
     view_ = new BoardView(this, game_.board());
     veil_ = new PauseVeil(this);
+    hintOverlay_ = new HintOverlay(this, game_);
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(kTickMs);
     Timer2_ = new QTimer(this);
@@ -301,6 +303,7 @@ void frmSOLVER::FollowGame() {
     connect(&game_, &Game::SelectionChanged, view_, &BoardView::ShowSelection);
     connect(&game_, &Game::GameOver, this, &frmSOLVER::EndGame);
     connect(&game_, &Game::PausedChanged, this, &frmSOLVER::ShowPaused);
+    connect(&game_, &Game::HintStepChanged, hintOverlay_, &HintOverlay::Follow);
     // What the game holds before it announces anything.
     lTemps_->SetCaption(game_.ClockText());
     LevLabel_->SetCaption(game_.LevelCaption());

@@ -24,6 +24,7 @@ class QTimer;
 namespace sv {
 
 class BoardView;
+class HintOverlay;
 class CTasknook;
 class GameKeeper;
 class frmPop;
@@ -84,6 +85,8 @@ public:
     // The view, named as the player sees it; tests drive and inspect it.
     frmPop& pop() { return *pop_; }
     isButton* Cell(int index) const;
+    // A detailed hint's step drawn over the board (hidden while no hint box is up).
+    HintOverlay* HintDrawing() const { return hintOverlay_; }
     QWidget* Curseur() const;
     Panel3D* SB() const { return SB_; }
     Panel3D* lTemps() const { return lTemps_; }
@@ -237,6 +240,7 @@ private:
     CTasknook* tasknook_ = nullptr;
     BoardView* view_ = nullptr;
     PauseVeil* veil_ = nullptr;
+    HintOverlay* hintOverlay_ = nullptr;
     Skins* skins_ = nullptr;
     QString fileFilter_;
     QMenu* boardMenu_ = nullptr;

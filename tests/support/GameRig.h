@@ -59,6 +59,19 @@ public:
         choices.pop_front();
         return choice;
     }
+    // Detailed hints' boxes: each text, whether it offered "Pourquoi ?", and the answers to
+    // give, front first ("Annuler" once they run out).
+    QStringList hintBoxes;
+    std::vector<bool> couldGoBack;
+    std::deque<HintAnswer> hintAnswers;
+    HintAnswer AskAboutHint(const QString& text, const QString&, bool canGoBack) override {
+        hintBoxes << text;
+        couldGoBack.push_back(canGoBack);
+        if (hintAnswers.empty()) return HintAnswer::Cancel;
+        const HintAnswer answer = hintAnswers.front();
+        hintAnswers.pop_front();
+        return answer;
+    }
 };
 
 class RecordingLevelStore : public LevelStore {

@@ -15,11 +15,12 @@
 namespace sv::test {
 
 struct ShownBox {
-    enum class Kind { Message, YesNo, OpenFile, SaveFile, Colour, PrintSetup, Modal };
+    enum class Kind { Message, YesNo, Choice, OpenFile, SaveFile, Colour, PrintSetup, Modal };
     Kind kind;
     QString text;  // message or question text; for a modal window its objectName
     QString title; // box title; for a modal window its windowTitle
     MessageIcon icon = MessageIcon::Information;
+    QStringList buttons{}; // a choice's buttons
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -27,6 +28,11 @@ public:
     // Answers, used front first. An empty queue gives the fallback after it.
     std::deque<bool> yesNoAnswers;
     bool yesNoFallback = false;
+    // Choices: the caption of the button to press (as shown, "&" included); an empty queue, or
+    // a caption the box does not show, presses its escape button.
+    std::deque<QString> choices;
+    // Called while each choice's box is up, before it is answered.
+    std::function<void(const ShownBox&)> onChoose;
     std::deque<QString> fileNames; // open and save dialogs alike; fallback: cancelled ("")
     std::deque<std::optional<QColor>> colours; // fallback: cancelled
     std::deque<bool> printSetupAnswers;        // fallback: cancelled
@@ -46,6 +52,13 @@ public:
                        MessageIcon icon) override {
         shown.push_back({ShownBox::Kind::YesNo, text, title, icon});
         return Take(yesNoAnswers, yesNoFallback);
+    }
+    int Choose(QWidget*, const QString& text, const QString& title, const QStringList& buttons, int,
+               int escapeIndex) override {
+        shown.push_back({ShownBox::Kind::Choice, text, title, MessageIcon::Question, buttons});
+        if (onChoose) onChoose(shown.back());
+        const qsizetype pressed = buttons.indexOf(Take(choices, QString()));
+        return pressed < 0 ? escapeIndex : static_cast<int>(pressed);
     }
     QString OpenFileName(QWidget*, const QString& title, const QString&, const QString&) override {
         shown.push_back({ShownBox::Kind::OpenFile, QString(), title});

@@ -102,8 +102,13 @@ private slots:
         QVERIFY(help.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(help.rtbHelp()->isReadOnly());
         const QString text = help.rtbHelp()->toPlainText();
-        for (const char* words : {"Règles du jeu", "Très très dur", "Conseiller", "Résoudre",
-                                  "zone de notification", "Sudoku.par"})
+        for (const char* words :
+             {"Règles du jeu", "Très très dur", "Conseiller", "Résoudre", "zone de notification",
+              "Sudoku.par",
+              // The hints' options and their eight techniques.
+              "Indices détaillés", "Indices progressifs", "Singleton nu", "Singleton caché",
+              "Réduction ligne-bloc", "Réduction bloc-ligne", "Sous-ensemble caché", "Rectangle",
+              "Paire nue", "Forçage par essais"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
     }
 

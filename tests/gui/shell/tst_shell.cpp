@@ -1,6 +1,7 @@
 // Window services: dragging by the title panel, documents; and the file filter handed to the
 // real file dialogs. Transparency and stay-on-top are checked with the stored choices that
 // drive them (tests/gui/settings/tst_window_preferences.cpp).
+#include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -103,6 +104,35 @@ private slots:
             box->width() >= titleWidth + 4 * 24 + 16,
             qPrintable(QStringLiteral("box %1 px, title %2 px").arg(box->width()).arg(titleWidth)));
         QVERIFY(box->width() >= QFontMetrics(box->font()).horizontalAdvance(text.left(40)));
+    }
+
+    // The detailed hint's box: its keys press the button they name, Enter the default one,
+    // Escape the one that places nothing.
+    void choiceBoxKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("Alt+P") << int(Qt::Key_P) << int(Qt::AltModifier) << 0;
+        QTest::newRow("Alt+L") << int(Qt::Key_L) << int(Qt::AltModifier) << 1;
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << int(Qt::AltModifier) << 2;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << 1;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << 2;
+    }
+    void choiceBoxKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, chosen);
+        const auto box = MakeChoiceBox(
+            nullptr, QStringLiteral("Singleton nu"), QStringLiteral("Sudoku Voltane"),
+            {QStringLiteral("&Pourquoi ?"), QStringLiteral("P&lacer"), QStringLiteral("&Annuler")},
+            1, 2);
+        QCOMPARE(ChoiceOf(*box, 2), 2); // closed without a button
+        box->show();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box.get(),
+                        static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(box->clickedButton() != nullptr);
+        QCOMPARE(ChoiceOf(*box, 2), chosen);
     }
 };
 

@@ -58,6 +58,8 @@ private slots:
     void colourSwatch();
     void storedValuesTheProgramNeverWrites_data();
     void storedValuesTheProgramNeverWrites();
+    void hintStyle_data();
+    void hintStyle();
 };
 
 void OptionsTest::loadFollowsTheStoredSettings() {
@@ -261,6 +263,49 @@ void OptionsTest::storedValuesTheProgramNeverWrites() {
              transparencyOption);
     QCOMPARE(f.store.GetInt(QStringLiteral("Options"), QStringLiteral("EtatColor"), -9),
              colourOption);
+}
+
+// "Indices détaillés" and its second choice "Indices progressifs": read at start-up, shown,
+// chosen, stored by OK and applied to the game.
+void OptionsTest::hintStyle_data() {
+    QTest::addColumn<QString>("stored"); // "IndicesDetailles" before start-up; "" for none
+    QTest::addColumn<int>("atStart");    // the game's HintStyle once started
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("chosen"); // the game's HintStyle after OK, and what is stored
+    const QString detailed = QStringLiteral("chkDetailedHints");
+    const QString progressive = QStringLiteral("chkProgressiveHints");
+    QTest::newRow("off by default") << "" << 0 << QStringList{} << 0;
+    QTest::newRow("detailed") << "" << 0 << QStringList{detailed} << 1;
+    QTest::newRow("progressive under detailed")
+        << "" << 0 << QStringList{detailed, progressive} << 2;
+    QTest::newRow("progressive alone cannot be ticked") << "" << 0 << QStringList{progressive} << 0;
+    QTest::newRow("stored progressive, detailed unticked")
+        << "2" << 2 << QStringList{detailed} << 0;
+    QTest::newRow("stored detailed kept") << "1" << 1 << QStringList{} << 1;
+    QTest::newRow("a number never written") << "7" << 0 << QStringList{} << 0;
+}
+
+void OptionsTest::hintStyle() {
+    QFETCH(QString, stored);
+    QFETCH(int, atStart);
+    QFETCH(QStringList, clicks);
+    QFETCH(int, chosen);
+    GameFixture f;
+    if (!stored.isEmpty())
+        f.store.SaveSetting(QStringLiteral("Options"), QStringLiteral("IndicesDetailles"), stored);
+    frmSOLVER& w = f.Start();
+    QCOMPARE(static_cast<int>(w.game().Options().hintStyle), atStart);
+    WithOptions(f, [&](FrmOptions& o) {
+        QCOMPARE(o.chkDetailedHints()->isChecked(), atStart != 0);
+        QCOMPARE(o.chkProgressiveHints()->isChecked(), atStart == 2);
+        QCOMPARE(o.chkProgressiveHints()->isEnabled(), atStart != 0);
+        for (const QString& name : clicks) Click(o.findChild<QCheckBox*>(name));
+        QCOMPARE(o.chkProgressiveHints()->isEnabled(), o.chkDetailedHints()->isChecked());
+        Click(o.btnOK());
+    });
+    QCOMPARE(static_cast<int>(w.game().Options().hintStyle), chosen);
+    QCOMPARE(f.store.GetInt(QStringLiteral("Options"), QStringLiteral("IndicesDetailles"), -9),
+             chosen);
 }
 
 QTEST_MAIN(OptionsTest)

@@ -1,0 +1,106 @@
+// Detailed hints in the main window: while the hint's box is up, the step it explains is drawn
+// over the whole board (both grid sizes), the box offers "Pourquoi ?" only where there is a step
+// before, and the drawing goes with the box. With SV_HINT_PICTURES set to a folder, each case
+// also leaves a picture of the board there (how the pictures in docs/ are made).
+#include <QTest>
+
+#include "controls/isButton.h"
+#include "creator/SeedSolutions.h"
+#include "game/Game.h"
+#include "GameFixture.h"
+#include "support/BoardGrid.h"
+#include "window/HintOverlay.h"
+
+using namespace sv;
+using namespace sv::test;
+
+namespace {
+
+std::string Sixteen() {
+    std::string grid(kSeedSolutions16[1]);
+    for (const int k : {0, 17, 34, 51, 68, 85, 102, 119, 200, 255}) grid[k] = '0';
+    return grid;
+}
+
+const QString kWhy = QStringLiteral("&Pourquoi ?");
+const QString kPlace = QStringLiteral("P&lacer");
+const QString kCancel = QStringLiteral("&Annuler");
+
+} // namespace
+
+class HintDrawingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void stepOnTheBoard_data();
+    void stepOnTheBoard();
+};
+
+void HintDrawingTest::stepOnTheBoard_data() {
+    QTest::addColumn<int>("blockSize");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("whys");          // "Pourquoi ?" pressed before the picture
+    QTest::addColumn<QStringList>("first"); // the first box's buttons
+    QTest::newRow("single")
+        << 3 << "000003017015009008060000000100007000009000200000500004000000020500600340340200000"
+        << 0 << QStringList{kPlace, kCancel};
+    QTest::newRow("pair")
+        << 3 << "300001590800000006100000020035000000078090040014000000781243000400815372523000481"
+        << 1 << QStringList{kWhy, kPlace, kCancel};
+    QTest::newRow("forcing")
+        << 3 << "487312090003600271126090384735000162010200800000001009001076923300120450000053018"
+        << 0 << QStringList{kPlace, kCancel};
+    QTest::newRow("16x16") << 4 << QString::fromStdString(Sixteen()) << 0
+                           << QStringList{kPlace, kCancel};
+}
+
+void HintDrawingTest::stepOnTheBoard() {
+    QFETCH(int, blockSize);
+    QFETCH(QString, grid);
+    QFETCH(int, whys);
+    QFETCH(QStringList, first);
+    GameFixture f;
+    frmSOLVER& w = f.Start();
+    Game& g = w.game();
+    GameOptions options = g.Options();
+    options.hintStyle = HintStyle::Detailed;
+    options.blockSize = blockSize;
+    g.ApplyOptions(options);
+    PutGrid(g.board(), grid.toStdString());
+    const std::string before = g.board().GridString();
+
+    for (int i = 0; i < whys; ++i) f.dialogs.choices.push_back(kWhy);
+    int boxes = 0;
+    f.dialogs.onChoose = [&](const ShownBox& box) {
+        if (boxes++ == 0) QCOMPARE(box.buttons, first);
+        HintOverlay* drawing = w.HintDrawing();
+        QVERIFY(drawing->isVisible());
+        const QRect board = drawing->geometry();
+        QVERIFY(board.contains(w.Cell(1)->geometry()));
+        QVERIFY(board.contains(w.Cell(g.board().CellCount())->geometry()));
+        QCOMPARE(g.HintStepShown(), static_cast<int>(g.HintSteps().steps.size()) - 1 - (boxes - 1));
+        const QString folder = qEnvironmentVariable("SV_HINT_PICTURES");
+        if (boxes == whys + 1 && !folder.isEmpty())
+            w.grab(board.adjusted(-6, -6, 6, 6))
+                .save(folder + QStringLiteral("/hint-%1.png").arg(QTest::currentDataTag()));
+    };
+    // Once the "Pourquoi ?" run out, the box is closed by Escape: nothing is placed.
+    QTest::mouseClick(w.btnHint(), Qt::LeftButton);
+    f.dialogs.onChoose = nullptr;
+    QCOMPARE(boxes, whys + 1);
+    QVERIFY(f.dialogs.Questions().isEmpty());
+    QVERIFY(w.HintDrawing()->isHidden());
+    QCOMPARE(g.board().GridString(), before);
+
+    // Placer puts the hint's symbol in.
+    f.dialogs.choices = {kPlace};
+    QTest::mouseClick(w.btnHint(), Qt::LeftButton);
+    const int k = g.Selection();
+    QVERIFY(k > 0);
+    QVERIFY(before[k - 1] == '0');
+    QCOMPARE(g.board().Text(k), f.Solution().substr(k - 1, 1));
+    QVERIFY(w.HintDrawing()->isHidden());
+    QCOMPARE(f.ViewMismatch(), QString());
+}
+
+QTEST_MAIN(HintDrawingTest)
+#include "tst_hint_drawing.moc"
