@@ -31,6 +31,11 @@ struct Look {
     QPen disabledBorder = QPen(QColor(0xC3, 0xC7, 0xCD), 1);
     QPen focusRing = QPen(QColor(0x3C, 0x7F, 0xD6, 160), 2);
     QColor disabledText = QColor(0xA0, 0xA4, 0xAA);
+    // Notes: a quiet slate, a clear red where the board already shows the symbol, and a
+    // lit symbol on a chip of the lit cells' green.
+    QColor mark = QColor(0x3A, 0x45, 0x55);
+    QColor wrongMark = QColor(0xC0, 0x10, 0x10);
+    QBrush litChip = QBrush(QColor(0x7C, 0xC8, 0x6E));
     // Flat buttons sit on coloured strips: veils let the strip's colour show through.
     QBrush flatHover = QBrush(QColor(255, 255, 255, 64));
     QBrush flatPressed = QBrush(QColor(0, 0, 0, 80));
@@ -102,6 +107,57 @@ void isButton::SetIcon(const QIcon& icon) {
 void isButton::SetFlat(bool flat) {
     flat_ = flat;
     update();
+}
+
+void isButton::SetMarks(const CellMarks& marks) {
+    if (marks == marks_) return;
+    marks_ = marks;
+    update();
+}
+
+bool isButton::MarksReadable() const {
+    // Below 9 pixels a place holds no symbol anyone can read.
+    return marks_.side > 0 && std::min(width(), height()) / marks_.side >= 9;
+}
+
+void isButton::PaintMarks(QPainter& p, const QRect& content) {
+    const Look& look = SharedLook();
+    const int side = marks_.side;
+    const qreal w = qreal(content.width()) / side;
+    const qreal h = qreal(content.height()) / side;
+    const bool readable = MarksReadable();
+    if (readable) {
+        // One font per size, kept: a 9x9 board repaints 81 cells at a time.
+        static QFont font = [] {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }();
+        font.setPixelSize(std::max(7, int(h * 0.78)));
+        p.setFont(font);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int k = 0; k < side * side && k < marks_.symbols.size(); ++k) {
+        const quint16 bit = quint16(1u << k);
+        if (!(marks_.shown & bit)) continue;
+        const QRectF place(content.left() + (k % side) * w, content.top() + (k / side) * h, w, h);
+        const QColor colour = (marks_.wrong & bit) ? look.wrongMark : look.mark;
+        if (!readable) {
+            p.setPen(Qt::NoPen);
+            p.setBrush((marks_.lit & bit) ? look.litChip : QBrush(colour));
+            const qreal r = std::max(1.0, std::min(w, h) / 3);
+            p.drawEllipse(place.center(), r, r);
+            continue;
+        }
+        if (marks_.lit & bit) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(look.litChip);
+            p.drawRoundedRect(place.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        }
+        p.setPen(colour);
+        p.drawText(place, Qt::AlignCenter, QString(marks_.symbols[k]));
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void isButton::CopyLookFrom(const isButton& tmpl) {
@@ -179,7 +235,10 @@ void isButton::paintEvent(QPaintEvent*) {
                     Qt::AlignCenter, mode);
         content.setLeft(content.left() + side + 4);
     }
-    if (caption_.isEmpty()) return;
+    if (caption_.isEmpty()) {
+        if (marks_.shown && enabled) PaintMarks(p, rect().adjusted(2, 2, -2, -2));
+        return;
+    }
     p.setPen(enabled ? FromBgr(foreColor_) : look.disabledText);
     p.drawText(content, Qt::AlignCenter | Qt::TextWordWrap, caption_);
 }
@@ -226,6 +285,7 @@ void isButton::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Right:
     case Qt::Key_Down:
     case Qt::Key_Delete:
+    case Qt::Key_Backspace:
         emit KeyDown(e->key());
         return;
     default:

@@ -5,6 +5,10 @@
 #include <QIcon>
 #include <QWidget>
 
+#include "controls/CellMarks.h"
+
+class QPainter;
+
 namespace sv {
 
 class isButton : public QWidget {
@@ -32,6 +36,13 @@ public:
     // over whatever is behind it (the window buttons on the dark title strip).
     void SetFlat(bool flat);
 
+    // Small symbols drawn in place of an empty caption (a cell's notes). Where the button is too
+    // small for them to be read, each shown mark is a dot at its place.
+    void SetMarks(const CellMarks& marks);
+    const CellMarks& Marks() const { return marks_; }
+    // The marks' places are large enough for their symbols to be read.
+    bool MarksReadable() const;
+
     // Size, font, colours and flags of `tmpl`: how a cell is made from the hidden template.
     void CopyLookFrom(const isButton& tmpl);
 
@@ -42,7 +53,8 @@ signals:
     void Click();
     // A character key (not the space bar): the character typed, e.g. '7', 'a', ':'.
     void KeyPress(QChar ch);
-    // Only Qt::Key_Left, Key_Up, Key_Right, Key_Down and Key_Delete are passed on.
+    // Only Qt::Key_Left, Key_Up, Key_Right, Key_Down, Key_Delete and Key_Backspace are passed
+    // on.
     void KeyDown(int key);
     // Any mouse button released; `pos` in the button's own coordinates.
     void MouseUp(Qt::MouseButton button, QPoint pos);
@@ -61,7 +73,10 @@ protected:
     void hideEvent(QHideEvent*) override;
 
 private:
+    void PaintMarks(QPainter& p, const QRect& content);
+
     QString caption_;
+    CellMarks marks_;
     int foreColor_ = 0;
     QColor backColor_;
     QColor frameColor_;

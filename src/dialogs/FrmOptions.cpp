@@ -22,7 +22,7 @@ namespace sv {
 namespace {
 
 constexpr int kWidth = 480;
-constexpr int kHeight = 476;
+constexpr int kHeight = 528;
 constexpr int kTitleHeight = 26;
 constexpr int kLeft = 12;
 constexpr int kColumnWidth = 220;
@@ -107,6 +107,7 @@ GameOptions StoredGameOptions(const SettingsStore& store) {
     stored.hintStyle = hints == 1   ? HintStyle::Detailed
                        : hints == 2 ? HintStyle::Progressive
                                     : HintStyle::Plain;
+    stored.autoCleanNotes = store.Get(setting::NotesAutoClean);
     return stored;
 }
 
@@ -166,6 +167,8 @@ void FrmOptions::BuildControls() {
     // The second choice of the same option, set in under it.
     chkProgressiveHints_ = MakeCheck(this, "chkProgressiveHints", y + 182);
     chkProgressiveHints_->setGeometry(chkProgressiveHints_->geometry().adjusted(24, 0, 0, 0));
+    chkAutoCleanNotes_ = MakeCheck(this, "chkAutoCleanNotes", y + 208);
+    chkLitEqualSymbols_ = MakeCheck(this, "chkLitEqualSymbols", y + 234);
 
     Image1_ = new QLabel(this);
     Image1_->setObjectName(QStringLiteral("Image1"));
@@ -214,6 +217,8 @@ void FrmOptions::Load() {
     chkResumeKept_->setText(Ui(Text::ResumeAtStart));
     chkDetailedHints_->setText(Ui(Text::DetailedHints));
     chkProgressiveHints_->setText(Ui(Text::ProgressiveHints));
+    chkAutoCleanNotes_->setText(Ui(Text::AutoCleanNotes));
+    chkLitEqualSymbols_->setText(Ui(Text::LitEqualSymbols));
     Transparence_->SetCaption(Ui(Text::Transparency));
     FrmColor_->SetCaption(Ui(Text::Background));
     OptColor_[0]->setText(Ui(Text::BackgroundPicture));
@@ -234,6 +239,8 @@ void FrmOptions::Load() {
     TVisible_->setChecked(store_.Get(setting::Visible));
     chkAskAbandon_->setChecked(store_.Get(setting::AskAbandon));
     chkResumeKept_->setChecked(store_.Get(setting::ResumeKept));
+    chkAutoCleanNotes_->setChecked(current_.autoCleanNotes);
+    chkLitEqualSymbols_->setChecked(store_.Get(setting::LitEqualSymbols));
     ShowSwatch(FromBgr(store_.Get(setting::Couleur)));
 
     ApplyTransparency(this, store_);
@@ -248,6 +255,7 @@ GameOptions FrmOptions::Chosen() const {
     chosen.hintStyle = !chkDetailedHints_->isChecked()     ? HintStyle::Plain
                        : chkProgressiveHints_->isChecked() ? HintStyle::Progressive
                                                            : HintStyle::Detailed;
+    chosen.autoCleanNotes = chkAutoCleanNotes_->isChecked();
     chosen.blockSize = accepted_ ? (OptGridSize_[1]->isChecked() ? 4 : 3) : current_.blockSize;
     return chosen;
 }
@@ -285,6 +293,8 @@ void FrmOptions::btnOK_Click() {
     store_.Save(setting::EtatColor, backgroundIndex_);
     store_.Save(setting::Couleur, ToBgr(swatch_));
     store_.Save(setting::IndicesDetailles, static_cast<int>(Chosen().hintStyle));
+    store_.Save(setting::NotesAutoClean, chkAutoCleanNotes_->isChecked());
+    store_.Save(setting::LitEqualSymbols, chkLitEqualSymbols_->isChecked());
     ApplyTransparency(this, store_);
     accepted_ = true;
     accept();

@@ -24,10 +24,10 @@ class isButton;
 class Panel3D;
 class SettingsStore;
 
-// The game's options as the dialog stored them, for start-up: guessing and the right-button
-// help from their settings, the block size from "Griller", the hint style from
-// "IndicesDetailles" (a number it never writes reads as plain hints); automatic creation is
-// never stored and starts off.
+// The game's options as the dialog stored them, for start-up: guessing, the right-button
+// help and the cleaning of notes from their settings, the block size from "Griller", the hint
+// style from "IndicesDetailles" (a number it never writes reads as plain hints); automatic
+// creation is never stored and starts off.
 GameOptions StoredGameOptions(const SettingsStore& store);
 
 class FrmOptions : public QDialog {
@@ -78,6 +78,8 @@ public:
     // ticked) with it.
     QCheckBox* chkDetailedHints() const { return chkDetailedHints_; }
     QCheckBox* chkProgressiveHints() const { return chkProgressiveHints_; }
+    QCheckBox* chkAutoCleanNotes() const { return chkAutoCleanNotes_; }
+    QCheckBox* chkLitEqualSymbols() const { return chkLitEqualSymbols_; }
 
 private:
     void BuildControls();
@@ -114,6 +116,8 @@ private:
     QCheckBox* chkResumeKept_ = nullptr;
     QCheckBox* chkDetailedHints_ = nullptr;
     QCheckBox* chkProgressiveHints_ = nullptr;
+    QCheckBox* chkAutoCleanNotes_ = nullptr;
+    QCheckBox* chkLitEqualSymbols_ = nullptr;
     QLabel* Image1_ = nullptr;
 };
 

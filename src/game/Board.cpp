@@ -38,6 +38,24 @@ void Board::SetNotes(int index, NoteMask notes) {
     Changed(index);
 }
 
+NoteMask Board::NoteBit(char symbol) const {
+    const std::size_t at = symbol == 0 ? std::string::npos : symbols_.find(symbol);
+    return at == std::string::npos ? 0 : static_cast<NoteMask>(1u << at);
+}
+
+NoteMask Board::CandidateNotes(int index) const {
+    NoteMask mask = 0;
+    for (char c : CellCandidates(index)) mask |= NoteBit(c);
+    return mask;
+}
+
+void Board::StrikeNoteAround(int index, char symbol) {
+    const NoteMask bit = NoteBit(symbol);
+    if (bit == 0) return;
+    for (int i = 1; i <= CellCount(); ++i)
+        if ((cells_[i].notes & bit) && SharesUnit(i, index)) SetNotes(i, cells_[i].notes & ~bit);
+}
+
 BoardState Board::State() const {
     return {blockSize_, std::vector<CellState>(cells_.begin() + 1, cells_.end())};
 }

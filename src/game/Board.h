@@ -55,6 +55,18 @@ public:
     void SetColour(int index, int colour);
     NoteMask Notes(int index) const { return cells_[index].notes; }
     void SetNotes(int index, NoteMask notes);
+    // The note bit of `symbol` on this board; 0 for a character that is no symbol here.
+    NoteMask NoteBit(char symbol) const;
+    // The notes of the symbols cell `index` may still take (CellCandidates as a mask).
+    NoteMask CandidateNotes(int index) const;
+    // The notes of cell `index` that its row, column or block already shows: allowed (players
+    // reason with them) but shown as wrong.
+    NoteMask WrongNotes(int index) const {
+        return cells_[index].notes ? cells_[index].notes & ~CandidateNotes(index) : 0;
+    }
+    // `symbol` struck from the notes of every cell sharing a row, column or block with cell
+    // `index`, its own included: once placed, it is no longer possible there.
+    void StrikeNoteAround(int index, char symbol);
 
     // The board as a value, and back: Restore takes a state of this board's size (another
     // size is refused, returning false) and announces every cell that changed.

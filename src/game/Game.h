@@ -7,6 +7,7 @@
 // through one of the methods below. The main window shows this state and turns the player's
 // clicks and keys into calls. Every change is announced by a signal, and the window follows.
 #include <functional>
+#include <map>
 #include <optional>
 #include <QObject>
 #include <QString>
@@ -298,6 +299,33 @@ public:
 
     // ---- The undo history of the game in progress (see GameHistory)
     const GameHistory& History() const { return history_; }
+    // Every change the player made or asked for to the board is one step: a typed symbol
+    // (with what its check and the notes' cleaning did), Delete, a choice in the right-button
+    // help, a hint, a note, Remplir/Effacer les notes, Réinitialiser and Vider la grille.
+    // Dealing, loading, solving and rebuilding start a new history. Undo and Redo walk it:
+    // the board shows the state before (after) the step, the selection stays, the clock runs
+    // on. Réinitialiser and Vider la grille zero the clock; undone, they give back the time
+    // they took (so an undo is no way to a better score), and Vider la grille's board becomes
+    // playable again. A finished or paused game stays as it is: both refuse then. False when
+    // nothing was undone (redone).
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return !finished_ && !paused_ && history_.CanUndo(); }
+    bool CanRedo() const { return !finished_ && !paused_ && history_.CanRedo(); }
+
+    // ---- Notes (pencil marks)
+    // In notes mode a typed symbol toggles a note instead of being placed.
+    bool NotesMode() const { return notesMode_; }
+    void SetNotesMode(bool on);
+    // The note of the symbol a typed key stands for, added to or removed from the empty cell
+    // `index`. Notes read the symbols only and may contradict them (Board::WrongNotes).
+    // False (nothing changed) when typing is not allowed, the key is no symbol, the cell is
+    // locked or holds a symbol.
+    bool ToggleNote(int index, char typed);
+    // Remplir les notes: every open empty cell notes the symbols its row, column and block
+    // leave it. Effacer les notes: every note gone. False when nothing changed.
+    bool FillNotes();
+    bool ClearNotes();
 
     // ---- The game in progress kept between runs (see GameKeeper)
     // The game as it is kept: the puzzle as dealt, level and caption, every cell, the time
@@ -329,6 +357,9 @@ signals:
     void EnteringChanged(bool entering);
     // The player's pause began or ended.
     void PausedChanged(bool paused);
+    // A step was recorded, undone or redone, or a new history started.
+    void HistoryChanged();
+    void NotesModeChanged(bool on);
 
 private:
     // What the solver and the creator see of the window: status and boxes go to the game's
@@ -392,6 +423,18 @@ private:
     // choice remembered for that file.
     int ChooseFromCollection(const std::string& path, const std::vector<Puzzle>& puzzles);
 
+    // The one place a player's change to the board becomes a step of the history; false when
+    // the board is as the last step left it (a refused symbol is no step).
+    bool RecordStep();
+    // A new game: its history holds only the board as it is now.
+    void StartHistory();
+    // A symbol placed in cell `index`: struck from its units' notes when the option is on.
+    void CleanNotesAround(int index);
+    // The time the clock counts now, pauses left out.
+    qint64 ElapsedMs() const;
+    // The moment the clock reads as now: while put away, the moment it was paused.
+    qint64 ClockNowMs() const;
+
     GameUi& ui_;
     Clock& clock_;
     LevelStore& levels_;
@@ -401,6 +444,15 @@ private:
     Creator creator_;
     Board board_;
     GameHistory history_;
+    // Réinitialiser and Vider la grille zero the clock: the time they took, by the history
+    // position of their step, so undoing them gives it back.
+    struct ClockWipe {
+        qint64 playedMs = 0;
+        bool boardEmptied = false; // Vider la grille: the clock stopped and the board locked
+    };
+    std::map<std::size_t, ClockWipe> clockWipes_;
+    bool notesMode_ = false;
+    bool autoCleanNotes_ = true;
 
     int currentLevel_ = 0;
     int scoreLevel_ = 0;

@@ -103,6 +103,8 @@ int Game::GiveHint() {
     const int k = std::stoi(h.substr(0, 3));
     if (k < 1 || k > board_.CellCount()) return 0;
     board_.SetText(k, h.substr(h.size() - 1));
+    CleanNotesAround(k);
+    RecordStep();
     SetSelection(k);
     return k;
 }

@@ -32,26 +32,39 @@ bool Game::NewPuzzle(int level) {
         StartClock();
     }
     // Without a puzzle the clock stays at zero: there is nothing to time.
+    StartHistory();
     SetSelection(0);
     return true;
 }
 
 void Game::Restart() {
+    const qint64 played = ElapsedMs();
+    const bool wasFinished = finished_;
     StopClock();
     ShowZero();
     ResetBoard();
     SetSelection(0);
     finished_ = false;
     StartClock();
+    // After a finished game the puzzle is played anew: the finished one is not brought back.
+    if (wasFinished)
+        StartHistory();
+    else if (RecordStep())
+        clockWipes_[history_.Position()] = {played, false};
 }
 
 void Game::EmptyBoard() {
+    const qint64 played = ElapsedMs();
     ClearField();
     SetPlayable(false);
     SetSelection(0);
     StopClock();
     ShowZero();
     MarkGameStart();
+    if (finished_)
+        StartHistory();
+    else if (RecordStep())
+        clockWipes_[history_.Position()] = {played, true};
 }
 
 bool Game::ShowSolution() {
@@ -61,6 +74,7 @@ bool Game::ShowSolution() {
     SetSelection(0);
     ShowZero();
     StopClock();
+    StartHistory(); // a solved board is no game to go back into
     return true;
 }
 
@@ -80,6 +94,7 @@ void Game::StartArrivedGame() {
     SetPlayable(true);
     SetSelection(0);
     finished_ = false;
+    StartHistory();
     if (!board_.IsComplete()) StartClock();
 }
 
@@ -94,12 +109,12 @@ void Game::RebuildBoard() {
     ShowZero();
     MarkGameStart();
     SetPlayable(false);
+    StartHistory();
 }
 
 GameOptions Game::Options() const {
     return {model_.AllowGuessing, rightClickHelp_, creator_.AutoCreate, model_.BlockSize,
-            askBeforeAbandon_,
-            hintStyle_};
+            askBeforeAbandon_,    hintStyle_,      autoCleanNotes_};
 }
 
 bool Game::ApplyOptions(const GameOptions& options) {
@@ -118,6 +133,7 @@ void Game::ApplyFlags(const GameOptions& options) {
     creator_.AutoCreate = options.autoCreate;
     askBeforeAbandon_ = options.askBeforeAbandon;
     hintStyle_ = options.hintStyle;
+    autoCleanNotes_ = options.autoCleanNotes;
 }
 
 bool Game::GameInProgress() const {

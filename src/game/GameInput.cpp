@@ -15,18 +15,25 @@ bool Game::TypeSymbol(int index, char typed) {
 
 bool Game::CheckCellEntry(int index) {
     const std::string text = board_.Text(index);
-    if (text.empty()) return true;
+    if (text.empty()) {
+        RecordStep();
+        return true;
+    }
     if (!board_.IsSymbol(text)) {
         board_.SetText(index, {});
         board_.SetColour(index, kColourBlue);
+        RecordStep();
         return true;
     }
     if (board_.CellCandidates(index).find(text) == std::string::npos) {
         Tell(UiString(Text::TheSymbol) + ' ' + text + ' ' + UiString(Text::CannotGoThere) + "\r\n",
              MessageIcon::Information);
         board_.SetText(index, {});
+        RecordStep(); // no step unless the refused symbol replaced another
         return false;
     }
+    CleanNotesAround(index);
+    RecordStep();
     return true;
 }
 
@@ -34,7 +41,13 @@ void Game::DeleteSymbol(int index) {
     // A given stays: emptied, it could never be typed back into its locked cell. A won board
     // stays whole: emptied, it could never be finished again, since typing is over. A paused
     // board is veiled: nothing on it changes.
-    if (!paused_ && !board_.IsLocked(index) && !finished_) board_.SetText(index, {});
+    if (paused_ || board_.IsLocked(index) || finished_) return;
+    // An empty cell loses its notes instead, so the keyboard alone can take them away.
+    if (board_.Text(index).empty())
+        board_.SetNotes(index, 0);
+    else
+        board_.SetText(index, {});
+    RecordStep();
 }
 
 bool Game::CellHelpOffered(int index) const {
@@ -56,6 +69,8 @@ bool Game::ChooseCellSymbol(int k, bool wasChecked) {
         return false;
     if (k < 1 || k > board_.GridSize()) return false;
     board_.SetText(popupCell_, wasChecked ? std::string() : board_.SymbolSet().substr(k - 1, 1));
+    CleanNotesAround(popupCell_);
+    RecordStep();
     return true;
 }
 
@@ -68,6 +83,7 @@ void Game::CheckGameOver() {
     StopClock();
     scores_.RecordScore(scoreLevel_, clockText_);
     finished_ = true;
+    emit HistoryChanged(); // nothing can be undone any more
     emit GameOver();
 }
 

@@ -25,6 +25,8 @@ struct GameOptions {
     // "Abandonner la partie en cours ?" is asked before a command throws a game away.
     bool askBeforeAbandon = true;
     HintStyle hintStyle = HintStyle::Plain;
+    // Placing a symbol strikes it from the notes of its row, column and block.
+    bool autoCleanNotes = true;
 
     bool operator==(const GameOptions&) const = default;
 };

@@ -149,20 +149,27 @@ static const char* const kDefaultTexts[kUiTextCount] = {
     "Grilles en ligne",                                            // 139
     "Grilles encadrées",                                           // 140
     "Tapez les données, puis Jouer",                               // 141
-    "Pause",                                                    // 142
-    "Abandonner la partie en cours ?",                          // 143
-    "Demander avant d'abandonner la partie en cours",           // 144
-    "Reprendre la partie en cours au démarrage",                // 145
+    "Pause",                                                       // 142
+    "Abandonner la partie en cours ?",                             // 143
+    "Demander avant d'abandonner la partie en cours",              // 144
+    "Reprendre la partie en cours au démarrage",                   // 145
     // 146, too long for the column of numbers:
     "La partie en cours n'a pas pu être reprise : son fichier est abîmé ou vient d'une autre "
     "version. Il a été mis de côté sous le nom",
-    "Indices détaillés",                                           // 147
-    "Indices progressifs",                                         // 148
-    "&Pourquoi ?",                                                 // 149
-    "P&lacer",                                                     // 150
-    "&Annuler",                                                    // 151
-    "Regardez",                                                    // 152
-    "Étape %1 sur %2",                                             // 153
+    "Indices détaillés",                        // 147
+    "Indices progressifs",                      // 148
+    "&Pourquoi ?",                              // 149
+    "P&lacer",                                  // 150
+    "&Annuler",                                 // 151
+    "Regardez",                                 // 152
+    "Étape %1 sur %2",                          // 153
+    "Annuler",                                  // 154
+    "Rétablir",                                 // 155
+    "Notes",                                    // 156
+    "Remplir les notes",                        // 157
+    "Effacer les notes",                        // 158
+    "Nettoyer les notes en plaçant un symbole", // 159
+    "Éclairer les symboles égaux",              // 160
 };
 
 void SetDefaultUiTexts() {

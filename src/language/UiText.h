@@ -6,7 +6,7 @@
 
 namespace sv {
 
-inline constexpr int kUiTextCount = 154;
+inline constexpr int kUiTextCount = 161;
 
 // The table itself, by index (the language file's key is the index + 1). Readers use the
 // names below; only the language file reader and its tests write by index.
@@ -159,6 +159,14 @@ enum class Text : int {
     CancelButton = 151,
     LookAt = 152,
     StepOf = 153, // "%1": the step's number, "%2": how many steps the chain has
+    // Undo, redo and the notes.
+    Undo = 154,
+    Redo = 155,
+    NotesMode = 156,
+    FillNotes = 157,
+    ClearNotes = 158,
+    AutoCleanNotes = 159,
+    LitEqualSymbols = 160,
 };
 
 inline const std::string& UiString(Text id) {

@@ -48,6 +48,9 @@ inline constexpr CheckSetting AskAbandon{"Options", "Abandon", true};
 inline constexpr CheckSetting ResumeKept{"Options", "Reprendre", true};
 // Conseiller's help: 0 plain, 1 detailed, 2 progressive (sv::HintStyle in that order).
 inline constexpr IntSetting IndicesDetailles{"Options", "IndicesDetailles", 0};
+// A placed symbol strikes itself from its units' notes; the selected symbol's equals are lit.
+inline constexpr CheckSetting NotesAutoClean{"Options", "NettoyerNotes", true};
+inline constexpr CheckSetting LitEqualSymbols{"Options", "EclairerEgaux", true};
 // "Settings": written at the moment they change (Left/Top only by ConfirmQuit).
 inline constexpr TextSetting NomJoueur{"Settings", "NomJoueur", ""};
 inline constexpr PlaceSetting Left{"Settings", "Left"};

@@ -8,17 +8,13 @@
 #include "controls/XP_ProgressBar.h"
 #include "game/Board.h"
 #include "window/BoardGeometry.h"
+#include "window/CellLooks.h"
 
 namespace sv {
 
 namespace {
 const QColor kMarkerOrange = FromBgr(kColourOrange);
 const QColor kMarkerBlack = FromBgr(kColourBlack);
-// The selected cell: a warm face framed in the marker's orange. The cells sharing a unit with
-// it: a light blue. Both light enough for the red, black and blue symbols to keep their say.
-const QColor kSelectedFace(0xFF, 0xE9, 0xA8);
-const QColor kSelectedFrame = kMarkerOrange;
-const QColor kUnitTint(0xCC, 0xDF, 0xF7);
 } // namespace
 
 BoardView::BoardView(QWidget* window, const Board& board)
@@ -82,8 +78,10 @@ void BoardView::Build(XP_ProgressBar* progress) {
         // Draw the bar once per row so the player sees the build going on.
         if (window_->isVisible()) progress->repaint();
     }
+    shownSelection_ = 0; // new cells have the plain look
     for (int i = 1; i <= board_.CellCount(); ++i) {
-        Refresh(i);
+        ShowText(i);
+        ShowCell(i);
         cells_[i]->show();
     }
     cells_[0]->hide();
@@ -91,11 +89,19 @@ void BoardView::Build(XP_ProgressBar* progress) {
     progress->SetValue(0);
     marker_->raise();
     SetMarkerVisible(false);
-    shownSelection_ = 0; // new cells have the plain look
 }
 
 void BoardView::Refresh(int index) {
     if (index >= static_cast<int>(cells_.size())) return; // board resized before the build
+    ShowText(index);
+    // A symbol here lights or stops lighting its equals everywhere; elsewhere it changes
+    // only the notes of its units (which turn wrong or right).
+    const bool everywhere = index == shownSelection_ && litEqualSymbols_;
+    for (int i = 1; i <= CellCount(); ++i)
+        if (everywhere || board_.SharesUnit(i, index)) ShowCell(i);
+}
+
+void BoardView::ShowText(int index) {
     isButton* cell = cells_[index];
     cell->SetCaption(QString::fromStdString(board_.Text(index)));
     cell->SetForeColor(board_.Colour(index));
@@ -120,13 +126,49 @@ void BoardView::ShowSelection(int index) {
     if (index < 0 || index > CellCount()) index = 0;
     if (index == shownSelection_) return;
     shownSelection_ = index;
-    for (int i = 1; i <= CellCount(); ++i) {
-        isButton* cell = cells_[i];
-        const bool selected = i == index;
-        const bool inUnit = index > 0 && !selected && board_.SharesUnit(i, index);
-        cell->SetBackColor(selected ? kSelectedFace : inUnit ? kUnitTint : QColor());
-        cell->SetFrameColor(selected ? kSelectedFrame : QColor());
+    for (int i = 1; i <= CellCount(); ++i) ShowCell(i);
+}
+
+void BoardView::SetLitEqualSymbols(bool on) {
+    if (on == litEqualSymbols_) return;
+    litEqualSymbols_ = on;
+    for (int i = 1; i <= CellCount(); ++i) ShowCell(i);
+}
+
+char BoardView::LitSymbol() const {
+    if (!litEqualSymbols_ || shownSelection_ < 1 || shownSelection_ > board_.CellCount()) return 0;
+    const std::string& text = board_.Text(shownSelection_);
+    return board_.IsSymbol(text) ? text[0] : 0;
+}
+
+void BoardView::ShowCell(int i) {
+    using namespace cell_look;
+    isButton* cell = cells_[i];
+    const int index = shownSelection_;
+    const char lit = LitSymbol();
+    const bool selected = i == index;
+    const bool equal = !selected && lit != 0 && board_.Text(i) == std::string(1, lit);
+    const bool inUnit = index > 0 && !selected && board_.SharesUnit(i, index);
+    cell->SetBackColor(selected ? kSelectedFace : equal ? kLitFace : inUnit ? kUnitTint : QColor());
+    cell->SetFrameColor(selected ? kSelectedFrame : equal ? kLitFrame : QColor());
+
+    CellMarks marks;
+    if (const NoteMask notes = board_.Notes(i); notes != 0 && board_.Text(i).empty()) {
+        marks.side = board_.BlockSize();
+        marks.symbols = QString::fromStdString(board_.SymbolSet());
+        marks.shown = notes;
+        marks.wrong = board_.WrongNotes(i);
+        marks.lit = board_.NoteBit(lit);
     }
+    cell->SetMarks(marks);
+    // Where the notes are dots, the tool tip reads them out.
+    QString tip;
+    if (marks.shown && !cell->MarksReadable()) {
+        tip = notesTip_;
+        for (int k = 0; k < marks.symbols.size(); ++k)
+            if (marks.shown & (1u << k)) tip += QLatin1Char(' ') + marks.symbols[k];
+    }
+    if (cell->toolTip() != tip) cell->setToolTip(tip);
 }
 
 } // namespace sv

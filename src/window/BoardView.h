@@ -5,6 +5,7 @@
 // decides nothing itself.
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <vector>
 
 class QTimer;
@@ -39,7 +40,13 @@ public:
     void Blink();
     // Marks the selected cell (0: none) and tints the cells of its row, column and block, so
     // the player sees at a glance where they are and which cells a symbol there must not repeat.
+    // With equal symbols lit, the cells and the notes holding the selected cell's symbol are
+    // lit too.
     void ShowSelection(int index);
+    // Equal symbols lit or not (the player's option).
+    void SetLitEqualSymbols(bool on);
+    // The text of a cell's tool tip before its notes, where they are too small to be read.
+    void SetNotesTip(const QString& prefix) { notesTip_ = prefix; }
 
 signals:
     void CellClick(int index);
@@ -49,6 +56,12 @@ signals:
 
 private:
     void SizeCellTemplate();
+    // Text and colour of cell `index`, as the board holds them.
+    void ShowText(int index);
+    // Face, frame and notes of cell `index` for the selection shown.
+    void ShowCell(int index);
+    // The symbol the selection lights; 0 for none.
+    char LitSymbol() const;
     isButton* MakeCell(int index);
 
     QWidget* window_;
@@ -56,6 +69,8 @@ private:
     std::vector<isButton*> cells_; // [0] is the template
     Panel3D* marker_ = nullptr;
     int shownSelection_ = 0;
+    bool litEqualSymbols_ = true;
+    QString notesTip_;
     bool markerOrange_ = true;
 };
 

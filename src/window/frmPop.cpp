@@ -110,6 +110,24 @@ void frmPop::BuildMenus() {
         connect(Popup[k], &QAction::triggered, this, [this, k] { Popup_Click(k); });
     }
 
+    mnuBoard = new QMenu(this);
+    mnuUndo = mnuBoard->addAction(QStringLiteral("Undo"));
+    mnuRedo = mnuBoard->addAction(QStringLiteral("Redo"));
+    mnuBoard->addSeparator();
+    mnuNotesMode = mnuBoard->addAction(QStringLiteral("Notes"));
+    mnuNotesMode->setCheckable(true);
+    mnuFillNotes = mnuBoard->addAction(QStringLiteral("Fill notes"));
+    mnuClearNotes = mnuBoard->addAction(QStringLiteral("Clear notes"));
+    mnuBoard->addSeparator();
+    mnuPause = mnuBoard->addAction(QStringLiteral("Pause"));
+    mnuPause->setCheckable(true);
+    connect(mnuUndo, &QAction::triggered, this, &frmPop::mnuUndoClicked);
+    connect(mnuRedo, &QAction::triggered, this, &frmPop::mnuRedoClicked);
+    connect(mnuNotesMode, &QAction::triggered, this, &frmPop::mnuNotesModeClicked);
+    connect(mnuFillNotes, &QAction::triggered, this, &frmPop::mnuFillNotesClicked);
+    connect(mnuClearNotes, &QAction::triggered, this, &frmPop::mnuClearNotesClicked);
+    connect(mnuPause, &QAction::triggered, this, &frmPop::mnuPauseClicked);
+
     mnuPrint = new QMenu(this);
     mnuPrintThis = mnuPrint->addAction(QStringLiteral("This Puzzle"));
     mnuPrintBook = mnuPrint->addAction(QStringLiteral("Print more puzzles"));
@@ -148,6 +166,14 @@ void frmPop::Load(const MenuInstaller& installGraphicalMenus) {
     ShowPicturesInPlainMenus(*this);
     if (installGraphicalMenus) installGraphicalMenus(*this);
     mnuPrintThis->setText(Ui(Text::PrintThisPuzzle));
+    // The keys as every desktop writes them; the drawn menus show what follows the tab on the
+    // right.
+    mnuUndo->setText(Ui(Text::Undo) + QStringLiteral("\tCtrl+Z"));
+    mnuRedo->setText(Ui(Text::Redo) + QStringLiteral("\tCtrl+Y"));
+    mnuNotesMode->setText(Ui(Text::NotesMode) + QStringLiteral("\tN"));
+    mnuFillNotes->setText(Ui(Text::FillNotes) + QStringLiteral("\tCtrl+Maj+N"));
+    mnuClearNotes->setText(Ui(Text::ClearNotes) + QStringLiteral("\tCtrl+Maj+E"));
+    mnuPause->setText(Ui(Text::Pause) + QStringLiteral("\tCtrl+P"));
     mnuPrintBook->setText(Ui(Text::PrintMorePuzzles));
 }
 

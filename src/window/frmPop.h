@@ -42,6 +42,15 @@ public:
     // A cell's possible symbols: "0" (nothing possible), then "1".."9", "A".."G".
     QMenu* mnuPopup = nullptr;
     std::array<QAction*, kAllSymbols.size() + 1> Popup{};
+    // The board's own menu (a right click where no symbol menu opens): undo, redo and the
+    // notes. Each caption shows its key after a tab.
+    QMenu* mnuBoard = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
+    QAction* mnuNotesMode = nullptr;
+    QAction* mnuFillNotes = nullptr;
+    QAction* mnuClearNotes = nullptr;
+    QAction* mnuPause = nullptr;
     // Print menu.
     QMenu* mnuPrint = nullptr;
     QAction* mnuPrintThis = nullptr;
@@ -90,6 +99,12 @@ signals:
     void mnuLevClicked(int level);
     void mnuSaveFileClicked();
     void PopupClicked(int k, bool wasChecked);
+    void mnuUndoClicked();
+    void mnuRedoClicked();
+    void mnuNotesModeClicked();
+    void mnuFillNotesClicked();
+    void mnuClearNotesClicked();
+    void mnuPauseClicked();
     void mnuPrintThisClicked();
     void mnuPrintBookClicked();
     void skinsClicked(const QString& caption);

@@ -35,8 +35,8 @@
 #include "window/BoardView.h"
 #include "window/ConfirmQuit.h"
 #include "window/frmPop.h"
-#include "window/PauseVeil.h"
 #include "window/HintOverlay.h"
+#include "window/PauseVeil.h"
 #include "window/PopupMenus.h"
 #include "window/SingleInstance.h"
 #include "window/Skins.h"
@@ -103,6 +103,9 @@ frmSOLVER::frmSOLVER(ProgramSeams& services, QWidget* parent)
     skins_ = new Skins(this, *pop_, services_.menus, services_.settings, services_.programDir);
     ConnectControls();
     BuildBoardMenu();
+    // The puzzle entries on the board's own menu as well, under undo and the notes.
+    pop_->mnuBoard->addSeparator();
+    pop_->mnuBoard->addActions(boardMenu_->actions());
     FollowGame();
     game_.SetCollectionMemory(&collectionMemory_);
 
@@ -116,6 +119,7 @@ frmSOLVER::frmSOLVER(ProgramSeams& services, QWidget* parent)
     PlaceWindow();
     // Captions, then the flags.
     ApplyCaptions();
+    view_->SetLitEqualSymbols(services_.settings.Get(setting::LitEqualSymbols));
     LoadPlayerName();
     // Level tables and the puzzle book.
     game_.creator().InitLevelLabels();
@@ -240,6 +244,16 @@ void frmSOLVER::BuildControls() {
     view_ = new BoardView(this, game_.board());
     veil_ = new PauseVeil(this);
     hintOverlay_ = new HintOverlay(this, game_);
+    // Beside the board, in the gap of the left column and below it: shown only to a player
+    // who uses notes.
+    NotesSign_ = MakePanel(this, 24, 291, 66, 38, B::Raised);
+    NotesSign_->SetBackColor(QColor(0xFF, 0xF1, 0xB8));
+    NotesSign_->SetBold(true);
+    NotesSign_->hide();
+    NotesZoom_ = MakeButton(this, 24, 507, 66, 66);
+    NotesZoom_->setFocusPolicy(Qt::NoFocus);
+    NotesZoom_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    NotesZoom_->hide();
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(kTickMs);
     Timer2_ = new QTimer(this);
@@ -290,6 +304,13 @@ void frmSOLVER::ConnectControls() {
     connect(pop_.get(), &frmPop::mnuAideClicked, this, &frmSOLVER::mnuAide_Click);
     connect(pop_.get(), &frmPop::SiteClicked, this, &frmSOLVER::OpenAuthorSite);
     connect(pop_.get(), &frmPop::QuitterClicked, this, [this] { Quitter_Click(); });
+    connect(pop_.get(), &frmPop::mnuUndoClicked, this, &frmSOLVER::Undo_Click);
+    connect(pop_.get(), &frmPop::mnuRedoClicked, this, &frmSOLVER::Redo_Click);
+    connect(pop_.get(), &frmPop::mnuNotesModeClicked, this, &frmSOLVER::NotesMode_Click);
+    connect(pop_.get(), &frmPop::mnuFillNotesClicked, this, &frmSOLVER::FillNotes_Click);
+    connect(pop_.get(), &frmPop::mnuClearNotesClicked, this, &frmSOLVER::ClearNotes_Click);
+    connect(pop_.get(), &frmPop::mnuPauseClicked, this, &frmSOLVER::TogglePause);
+    BuildShortcuts();
 }
 
 void frmSOLVER::FollowGame() {
@@ -304,6 +325,11 @@ void frmSOLVER::FollowGame() {
     connect(&game_, &Game::GameOver, this, &frmSOLVER::EndGame);
     connect(&game_, &Game::PausedChanged, this, &frmSOLVER::ShowPaused);
     connect(&game_, &Game::HintStepChanged, hintOverlay_, &HintOverlay::Follow);
+    // After the view has drawn the change, so the large notes copy the cell's.
+    connect(&game_, &Game::CellChanged, this, &frmSOLVER::ShowNotesBeside);
+    connect(&game_, &Game::SelectionChanged, this, &frmSOLVER::ShowNotesBeside);
+    connect(&game_, &Game::NotesModeChanged, this, &frmSOLVER::ShowNotesBeside);
+    connect(&game_, &Game::BoardRebuilt, this, &frmSOLVER::ShowNotesBeside);
     // What the game holds before it announces anything.
     lTemps_->SetCaption(game_.ClockText());
     LevLabel_->SetCaption(game_.LevelCaption());
@@ -341,6 +367,8 @@ void frmSOLVER::ApplyCaptions() {
     cmdCLEAR_->SetCaption(Ui(Text::ClearGrid));
     btnReset_->SetCaption(Ui(Text::Reset));
     game_.SetLevelPrefix(Ui(Text::Level) + QStringLiteral(" : "));
+    NotesSign_->SetCaption(Ui(Text::NotesMode));
+    view_->SetNotesTip(Ui(Text::NotesMode) + QStringLiteral(" :"));
     Quitter_->setToolTip(Ui(Text::Close));
     Minimiser_->setToolTip(Ui(Text::Minimise));
     BtnUrl_->setToolTip(Ui(Text::AuthorSite));

@@ -63,8 +63,8 @@ public:
     // puzzle is dealt, loaded or reset; nothing moves when every cell is locked.
     void FocusFirstTypableCell();
 
-    // Pause (the Pause key, Ctrl+P, a click on the veil; the board's popup menu is to call it
-    // too): the game pauses or goes on, and the board is veiled meanwhile.
+    // Pause (the Pause key, Ctrl+P, a click on the veil, the board's popup menu): the game
+    // pauses or goes on, and the board is veiled meanwhile.
     void TogglePause();
     PauseVeil* Veil() const { return veil_; }
 
@@ -107,6 +107,10 @@ public:
     isButton* Quitter() const { return Quitter_; }
     isButton* Minimiser() const { return Minimiser_; }
     isButton* BtnUrl() const { return BtnUrl_; }
+    // Beside the board: the notes mode's sign, and on 16x16 the selected cell's notes drawn
+    // large (its cells are too small for them).
+    Panel3D* NotesSign() const { return NotesSign_; }
+    isButton* NotesZoom() const { return NotesZoom_; }
 
 signals:
     // The player answered Yes to the quit question (from ×, the icon's menu or the window
@@ -188,6 +192,23 @@ private:
     void txtCELL_KeyDown(int index, int key);
     void txtCELL_MouseUp(int index, Qt::MouseButton button, const QPoint& globalPos);
     void Popup_Click(int k, bool wasChecked);
+    // Delete, Backspace and 0: the marked cell emptied (an empty cell loses its notes).
+    void DeleteMarked(int index);
+
+    // Undo, redo and the notes (frmSOLVER_Keys.cpp).
+    // The keys of every command, on the whole window.
+    void BuildShortcuts();
+    // The board's menu at `globalPos`, its entries enabled as the game allows.
+    void ShowBoardMenu(const QPoint& globalPos);
+    void Undo_Click();
+    void Redo_Click();
+    void NotesMode_Click();
+    void FillNotes_Click();
+    void ClearNotes_Click();
+    // After an undo or a redo: the keyboard back on the board, the end-of-game test.
+    void ShowWalkedBoard();
+    // The notes mode's sign and the large notes of the selected cell, as the game has them.
+    void ShowNotesBeside();
     void CheckCellEntry(int index);
     void Select(int index, bool showMarker);
     void FocusCell(int index);
@@ -278,6 +299,8 @@ private:
     isButton* LevLabel_ = nullptr;
     Panel3D* SB_ = nullptr;
     XP_ProgressBar* BP_ = nullptr;
+    Panel3D* NotesSign_ = nullptr;
+    isButton* NotesZoom_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QTimer* Timer2_ = nullptr;
 };

@@ -87,6 +87,7 @@ void frmSOLVER::btnOptions_Click() {
     if (game_.Options().blockSize != chosen.blockSize)
         services_.settings.Save(setting::Griller, game_.Options().blockSize == 4 ? 1 : 0);
     if (options.Accepted()) {
+        view_->SetLitEqualSymbols(services_.settings.Get(setting::LitEqualSymbols));
         AfficherFond();
         ApplyTransparency(this, services_.settings);
     }

@@ -1,6 +1,7 @@
 // The player's hand on the board: clicks, typed symbols with their check, the arrow keys and
 // Delete, and the right-button menu of a cell's possible symbols. The game decides what a key
 // or a choice does to the board; these move the focus and the marker and show the menu.
+#include <QGuiApplication>
 #include <QMenu>
 
 #include "controls/isButton.h"
@@ -28,6 +29,7 @@ bool ToBoardKey(int key, BoardKey& out) {
         out = BoardKey::Down;
         return true;
     case Qt::Key_Delete:
+    case Qt::Key_Backspace:
         out = BoardKey::Delete;
         return true;
     default:
@@ -54,7 +56,18 @@ void frmSOLVER::txtCELL_Click(int index) {
 void frmSOLVER::txtCELL_KeyPress(int index, QChar key) {
     if (!game_.TypingAllowed()) return;
     if (key.unicode() > 0x7f) return;
-    if (!game_.TypeSymbol(index, static_cast<char>(key.unicode()))) return;
+    const char typed = static_cast<char>(key.unicode());
+    // 0 is no symbol on either board: it empties the cell, as Delete does.
+    if (typed == '0') {
+        DeleteMarked(index);
+        return;
+    }
+    if (game_.NotesMode()) {
+        // A note is written where the player is and the keyboard stays there.
+        if (game_.ToggleNote(index, typed)) Select(index, true);
+        return;
+    }
+    if (!game_.TypeSymbol(index, typed)) return;
     CheckCellEntry(index);
     Select(index, true);
     CheckGameOver();
@@ -76,11 +89,19 @@ void frmSOLVER::txtCELL_KeyDown(int index, int key) {
     // With no cell selected the keys start from the cell that has the focus. Delete empties
     // the marked cell: after a typed symbol the focus has moved on to the next cell, and the
     // player means the symbol they see marked, not the neighbour's.
-    int s = game_.Selection() > 0 ? game_.Selection() : index;
-    if (k == BoardKey::Delete)
-        game_.DeleteSymbol(s);
-    else
-        s = game_.board().MoveSelection(s, k);
+    if (k == BoardKey::Delete) {
+        DeleteMarked(index);
+        return;
+    }
+    const int s = game_.board().MoveSelection(game_.Selection() > 0 ? game_.Selection() : index, k);
+    game_.SetSelection(s);
+    FocusCell(s);
+    view_->MoveMarker(s);
+}
+
+void frmSOLVER::DeleteMarked(int index) {
+    const int s = game_.Selection() > 0 ? game_.Selection() : index;
+    game_.DeleteSymbol(s);
     game_.SetSelection(s);
     FocusCell(s);
     view_->MoveMarker(s);
@@ -88,10 +109,14 @@ void frmSOLVER::txtCELL_KeyDown(int index, int key) {
 
 void frmSOLVER::txtCELL_MouseUp(int index, Qt::MouseButton button, const QPoint& globalPos) {
     if (button != Qt::RightButton) return;
-    // A given can take no other symbol, and a won board takes no change: a menu would offer
-    // choices that do nothing.
-    if (!game_.CellHelpOffered(index)) return;
     const Board& board = game_.board();
+    // The symbol menu where it has something to offer; the board's menu everywhere else (a
+    // given can take no other symbol, a won board no change), and with Shift held on any cell.
+    if (!game_.CellHelpOffered(index) ||
+        (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) {
+        ShowBoardMenu(globalPos);
+        return;
+    }
     FocusCell(index);
     view_->MoveMarker(index);
     const std::string cand = game_.OpenCellHelp(index);

@@ -43,6 +43,7 @@ private slots:
         QTest::newRow("right") << Qt::Key_Right << "" << int(Qt::Key_Right) << 0;
         QTest::newRow("down") << Qt::Key_Down << "" << int(Qt::Key_Down) << 0;
         QTest::newRow("delete") << Qt::Key_Delete << "" << int(Qt::Key_Delete) << 0;
+        QTest::newRow("backspace") << Qt::Key_Backspace << "" << int(Qt::Key_Backspace) << 0;
         QTest::newRow("space clicks") << Qt::Key_Space << "" << 0 << 1;
         QTest::newRow("home: nothing") << Qt::Key_Home << "" << 0 << 0;
         QTest::newRow("F1: nothing") << Qt::Key_F1 << "" << 0 << 0;

@@ -145,6 +145,12 @@ std::vector<int> GameFixture::EmptyCells() const {
     return out;
 }
 
+int GameFixture::FirstGiven() const {
+    for (int k = 1; k <= game().board().CellCount(); ++k)
+        if (game().board().IsLocked(k)) return k;
+    return 0;
+}
+
 QStringList GameFixture::ScoreLines(int level) const {
     QFile f(ScoreFilePath(ScoreFolder(programDir), level));
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -159,6 +165,8 @@ QString GameFixture::ViewMismatch() const {
             return QStringLiteral("text of cell %1").arg(k);
         if (w.Cell(k)->ForeColor() != g.board().Colour(k))
             return QStringLiteral("colour of cell %1").arg(k);
+        const NoteMask notes = g.board().Text(k).empty() ? g.board().Notes(k) : 0;
+        if (w.Cell(k)->Marks().shown != notes) return QStringLiteral("notes of cell %1").arg(k);
     }
     if (w.lTemps()->Caption() != g.ClockText()) return QStringLiteral("clock");
     if (w.LevLabel()->Caption() != g.LevelCaption()) return QStringLiteral("level label");

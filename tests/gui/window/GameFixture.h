@@ -85,10 +85,12 @@ public:
     void Type(int index, char key);
     // Empty cells of the board, in order.
     std::vector<int> EmptyCells() const;
+    // The first given (locked) cell of the board.
+    int FirstGiven() const;
     // The score file lines of `level` ("" when absent).
     QStringList ScoreLines(int level) const;
-    // Where the window does not show what its game holds (the cells, the clock, the level
-    // label, the six game buttons); empty when it shows it all.
+    // Where the window does not show what its game holds (the cells and their notes, the
+    // clock, the level label, the six game buttons); empty when it shows it all.
     QString ViewMismatch() const;
 };
 

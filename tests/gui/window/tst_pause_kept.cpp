@@ -8,6 +8,7 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "GameFixture.h"
+#include "window/frmPop.h"
 #include "window/PauseVeil.h"
 
 using namespace sv;
@@ -64,6 +65,13 @@ void PauseKeptTest::pauseVeilsTheBoard() {
     QVERIFY(VeilCoversTheBoard(w));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Pause);
     QVERIFY(!w.Veil()->isVisible());
+
+    // The board's own menu (a right click on a given) pauses too.
+    f.menus.choices = {w.pop().mnuPause->text()};
+    QTest::mouseClick(w.Cell(f.FirstGiven()), Qt::RightButton);
+    QCOMPARE(f.menus.shown.back(), w.pop().mnuBoard);
+    QVERIFY(g.Paused());
+    QVERIFY(VeilCoversTheBoard(w));
 }
 
 void PauseKeptTest::abandonQuestionBeforeCreate() {

@@ -9,6 +9,7 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "GameFixture.h"
+#include "window/CellLooks.h"
 #include "window/frmPop.h"
 
 using namespace sv;
@@ -29,11 +30,6 @@ std::pair<int, char> ConflictingEntry(const Board& b) {
 int EmptyPairStart(const Board& b) {
     for (int k = 1; k < b.CellCount(); ++k)
         if (k % b.GridSize() != 0 && b.Text(k).empty() && b.Text(k + 1).empty()) return k;
-    return 0;
-}
-int FirstGiven(const Board& b) {
-    for (int k = 1; k <= b.CellCount(); ++k)
-        if (b.IsLocked(k)) return k;
     return 0;
 }
 QStringList Captions(const QMenu* menu) {
@@ -172,7 +168,7 @@ void PlayTest::arrowsAndDelete() {
     QTest::keyClick(w.Cell(cell), Qt::Key_Delete);
     QCOMPARE(Cap(g, cell), QString());
     // ...but leaves a given, which could never be typed back into its locked cell.
-    const int given = FirstGiven(g.board());
+    const int given = f.FirstGiven();
     const QString symbol = Cap(g, given);
     QTest::mouseClick(w.Cell(given), Qt::LeftButton);
     QTest::keyClick(w.Cell(given), Qt::Key_Delete);
@@ -186,9 +182,9 @@ void PlayTest::rightButtonMenu() {
     frmSOLVER& w = f.Start();
     Game& g = w.game();
     const int cell = f.EmptyCells().front();
-    // Off (as after every start): no menu.
+    // Off (as after every start): no symbol menu, the board's own menu instead.
     QTest::mouseClick(w.Cell(cell), Qt::RightButton);
-    QVERIFY(f.menus.shown.empty());
+    QCOMPARE(f.menus.shown, std::vector<const QMenu*>{w.pop().mnuBoard});
 
     g.SetRightClickHelp(true);
     const std::string cand = g.board().CellCandidates(cell);
@@ -208,10 +204,11 @@ void PlayTest::rightButtonMenu() {
     QVERIFY(w.pop().PopupEntryChecked(cand[0] - '0'));
     QCOMPARE(Cap(g, cell), QString());
 
-    // A given (red, locked) can take nothing: no menu and no message.
+    // A given (red, locked) can take nothing: no symbol menu and no message, the board's menu.
     const size_t boxesBefore = f.dialogs.shown.size();
-    QTest::mouseClick(w.Cell(FirstGiven(g.board())), Qt::RightButton);
-    QCOMPARE(f.menus.shown.size(), size_t(2));
+    QTest::mouseClick(w.Cell(f.FirstGiven()), Qt::RightButton);
+    QCOMPARE(f.menus.shown.size(), size_t(4));
+    QCOMPARE(f.menus.shown.back(), w.pop().mnuBoard);
     QCOMPARE(f.dialogs.shown.size(), boxesBefore);
 
     // A cell whose row, column and block use every symbol gets the two-line error instead.
@@ -421,11 +418,16 @@ void PlayTest::selectedCellIsMarkedAndItsUnitsTinted() {
         return w.grab(r).toImage().pixelColor(x, r.height() / 2);
     };
     const auto checkLooks = [&](int selected) {
+        // The cells holding the selected cell's symbol are lit, framed in their own colour.
+        const std::string symbol = selected > 0 ? g.board().Text(selected) : std::string();
         for (int k = 1; k <= 81; ++k) {
             const isButton* cell = w.Cell(k);
             if (k == selected) {
                 QVERIFY(cell->FrameColor().isValid());
                 QVERIFY(cell->BackColor().isValid());
+            } else if (!symbol.empty() && g.board().Text(k) == symbol) {
+                QCOMPARE(cell->FrameColor(), cell_look::kLitFrame);
+                QCOMPARE(cell->BackColor(), cell_look::kLitFace);
             } else {
                 QVERIFY2(!cell->FrameColor().isValid(), qPrintable(QString::number(k)));
                 QCOMPARE(cell->BackColor().isValid(), selected > 0 && sameUnit(k, selected));
@@ -549,10 +551,11 @@ void PlayTest::backgroundRightClickOffersSkins() {
              QStringLiteral("Fond_Zadude_Test.png"));
     QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(60, 570));
     QCOMPARE(checked, QStringList{"Test"});
-    // On a control it is the control's own click: no skins menu.
+    // On a control it is the control's own click: no skins menu (a cell has the board's).
     QTest::mouseClick(w.SB(), Qt::RightButton);
     QTest::mouseClick(w.Cell(1), Qt::RightButton);
-    QCOMPARE(f.menus.shown.size(), size_t(2));
+    QCOMPARE(f.menus.shown.size(), size_t(3));
+    QCOMPARE(f.menus.shown.back(), w.pop().mnuBoard);
 }
 
 QTEST_MAIN(PlayTest)
