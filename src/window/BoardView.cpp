@@ -129,6 +129,13 @@ void BoardView::ShowSelection(int index) {
     for (int i = 1; i <= CellCount(); ++i) ShowCell(i);
 }
 
+void BoardView::ShowStepNotes(const StepNotes* notes) {
+    if (!notes && !showStepNotes_) return;
+    showStepNotes_ = notes != nullptr;
+    if (notes) stepNotes_ = *notes;
+    for (int i = 1; i <= CellCount(); ++i) ShowCell(i);
+}
+
 void BoardView::SetLitEqualSymbols(bool on) {
     if (on == litEqualSymbols_) return;
     litEqualSymbols_ = on;
@@ -153,7 +160,13 @@ void BoardView::ShowCell(int i) {
     cell->SetFrameColor(selected ? kSelectedFrame : equal ? kLitFrame : QColor());
 
     CellMarks marks;
-    if (const NoteMask notes = board_.Notes(i); notes != 0 && board_.Text(i).empty()) {
+    if (showStepNotes_ && board_.Text(i).empty()) {
+        marks.side = board_.BlockSize();
+        marks.symbols = QString::fromStdString(board_.SymbolSet());
+        marks.shown = stepNotes_.candidates[i];
+        marks.wrong = stepNotes_.removed[i];
+        marks.lit = stepNotes_.placed[i];
+    } else if (const NoteMask notes = board_.Notes(i); notes != 0 && board_.Text(i).empty()) {
         marks.side = board_.BlockSize();
         marks.symbols = QString::fromStdString(board_.SymbolSet());
         marks.shown = notes;

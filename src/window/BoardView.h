@@ -8,12 +8,13 @@
 #include <QString>
 #include <vector>
 
+#include "game/Board.h"
+
 class QTimer;
 class QWidget;
 
 namespace sv {
 
-class Board;
 class isButton;
 class Panel3D;
 class XP_ProgressBar;
@@ -48,6 +49,15 @@ public:
     // The text of a cell's tool tip before its notes, where they are too small to be read.
     void SetNotesTip(const QString& prefix) { notesTip_ = prefix; }
 
+    // What the empty cells show as notes while a hint's step is drawn: per cell (1..CellCount,
+    // slot 0 unused) the candidates at that point of the chain, those the step removes (drawn
+    // wrong) and the symbol it places (drawn lit).
+    struct StepNotes {
+        std::vector<NoteMask> candidates, removed, placed;
+    };
+    // Shows `notes` in place of the player's notes; nullptr gives the player's back.
+    void ShowStepNotes(const StepNotes* notes);
+
 signals:
     void CellClick(int index);
     void CellKeyPress(int index, QChar key);
@@ -71,6 +81,8 @@ private:
     int shownSelection_ = 0;
     bool litEqualSymbols_ = true;
     QString notesTip_;
+    StepNotes stepNotes_;
+    bool showStepNotes_ = false;
     bool markerOrange_ = true;
 };
 

@@ -20,6 +20,8 @@ const QColor kHintFrame(0xE6, 0x7E, 0x00);
 const QColor kCandidate(0x50, 0x55, 0x60);
 const QColor kRemoved(0xD0, 0x20, 0x20);
 const QColor kPlaced(0x12, 0x8A, 0x3A);
+// Hides a 16x16 cell's dots under its written-out candidates.
+const QColor kBacking(0xFF, 0xFF, 0xF4, 235);
 
 bool InHouse(const House& house, int cell, int blockSize) {
     const CellUnits units = UnitsOfCell(cell - 1, blockSize);
@@ -79,16 +81,26 @@ void HintOverlay::paintEvent(QPaintEvent*) {
                 break;
             }
 
-    // The candidates of the touched cells, in a small grid of blockSize x blockSize places.
+    // The cells show the candidates at this point of the chain as their notes (the board view
+    // does), removed ones in the wrong notes' red, the placed one lit. Over them: a stroke
+    // through each removed candidate and a ring round the placed one. Where the notes are
+    // dots (16x16), the touched cells get their candidates written out over a light backing.
     const std::vector<NoteMask> candidates = CandidatesBeforeStep(board, chain, step_);
     const std::string& symbols = board.SymbolSet();
     QFont font = this->font();
     font.setBold(false);
-    font.setPixelSize(blockSize == 3 ? 11 : 7);
+    font.setPixelSize(7);
     p.setFont(font);
     for (const int cell : CellsTouched(step)) {
         if (cell < 1 || cell > board.CellCount() || !board.Text(cell).empty()) continue;
-        const QRectF square = CellRect(cell).adjusted(3, 3, -3, -3);
+        // The places the cell's own notes are drawn at (its content, 2 pixels in).
+        const QRectF square = CellRect(cell).adjusted(2, 2, -2, -2);
+        const bool readable = CellRect(cell).width() / blockSize >= 9;
+        if (!readable) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kBacking);
+            p.drawRoundedRect(square, 3, 3);
+        }
         const qreal side = square.width() / blockSize;
         for (int k = 0; k < static_cast<int>(symbols.size()); ++k) {
             if (!(candidates[cell] & (1u << k))) continue;
@@ -100,8 +112,10 @@ void HintOverlay::paintEvent(QPaintEvent*) {
                     return r.cell == cell && r.symbol == symbol;
                 });
             const bool placed = step.places.cell == cell && step.places.symbol == symbol;
-            p.setPen(removed ? kRemoved : placed ? kPlaced : kCandidate);
-            p.drawText(place, Qt::AlignCenter, QString(QLatin1Char(symbol)));
+            if (!readable) {
+                p.setPen(removed ? kRemoved : placed ? kPlaced : kCandidate);
+                p.drawText(place, Qt::AlignCenter, QString(QLatin1Char(symbol)));
+            }
             if (removed) {
                 p.setPen(QPen(kRemoved, 1.2));
                 p.drawLine(place.bottomLeft() + QPointF(1, -1), place.topRight() + QPointF(-1, 1));

@@ -1,7 +1,7 @@
 #pragma once
 // A detailed hint's step drawn over the board while the hint's box is up: the houses the step
-// reasons about tinted, the cells of its pattern outlined, the hinted cell framed, and, in the
-// cells the step touches, the candidates they hold at that point of the chain, each candidate
+// reasons about tinted, the cells of its pattern outlined, the hinted cell framed, and over the
+// candidates the cells show as notes meanwhile (the board view's step notes), each candidate
 // the step removes struck through and the symbol it places ringed. It follows the game's
 // HintStepChanged and draws only what the game holds; clicks go through it to the cells.
 #include <QWidget>

@@ -324,7 +324,7 @@ void frmSOLVER::FollowGame() {
     connect(&game_, &Game::SelectionChanged, view_, &BoardView::ShowSelection);
     connect(&game_, &Game::GameOver, this, &frmSOLVER::EndGame);
     connect(&game_, &Game::PausedChanged, this, &frmSOLVER::ShowPaused);
-    connect(&game_, &Game::HintStepChanged, hintOverlay_, &HintOverlay::Follow);
+    connect(&game_, &Game::HintStepChanged, this, &frmSOLVER::ShowHintStep);
     // After the view has drawn the change, so the large notes copy the cell's.
     connect(&game_, &Game::CellChanged, this, &frmSOLVER::ShowNotesBeside);
     connect(&game_, &Game::SelectionChanged, this, &frmSOLVER::ShowNotesBeside);

@@ -168,6 +168,9 @@ private:
     void ShowPlayable(bool on);
     // The veil over the board while the game is paused; the keyboard back on the board after.
     void ShowPaused(bool paused);
+    // A detailed hint's step (-1: none): the cells' notes show the candidates at that point of
+    // the chain, and the overlay marks the houses, the pattern and the hinted cell.
+    void ShowHintStep(int step);
 
     // Puzzle files and options.
     void btnLoad_Click();

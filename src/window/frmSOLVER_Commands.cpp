@@ -9,6 +9,7 @@
 #include "controls/isButton.h"
 #include "controls/Panel3D.h"
 #include "controls/XP_ProgressBar.h"
+#include "game/HintStepCandidates.h"
 #include "language/UiTextQt.h"
 #include "printdialog/PrintCommands.h"
 #include "settings/SettingsStore.h"
@@ -17,6 +18,7 @@
 #include "window/BoardView.h"
 #include "window/frmPop.h"
 #include "window/frmSOLVER.h"
+#include "window/HintOverlay.h"
 #include "window/PauseVeil.h"
 
 namespace sv {
@@ -59,6 +61,25 @@ void frmSOLVER::ShowPlayable(bool on) {
 
 void frmSOLVER::TogglePause() {
     game_.TogglePause(); // the window follows: ShowPaused
+}
+
+void frmSOLVER::ShowHintStep(int step) {
+    const HintChain& chain = game_.HintSteps();
+    if (step < 0 || step >= static_cast<int>(chain.steps.size())) {
+        view_->ShowStepNotes(nullptr);
+    } else {
+        const Board& board = game_.board();
+        const ChainStep& shown = chain.steps[static_cast<size_t>(step)];
+        const auto cells = static_cast<size_t>(board.CellCount() + 1);
+        BoardView::StepNotes notes{CandidatesBeforeStep(board, chain, step),
+                                   std::vector<NoteMask>(cells), std::vector<NoteMask>(cells)};
+        for (const CellSymbol& removed : shown.removes)
+            notes.removed[static_cast<size_t>(removed.cell)] |= board.NoteBit(removed.symbol);
+        if (shown.places.cell > 0)
+            notes.placed[static_cast<size_t>(shown.places.cell)] = board.NoteBit(shown.places.symbol);
+        view_->ShowStepNotes(&notes);
+    }
+    hintOverlay_->Follow(step);
 }
 
 void frmSOLVER::ShowPaused(bool paused) {

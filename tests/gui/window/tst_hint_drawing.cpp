@@ -7,6 +7,7 @@
 #include "controls/isButton.h"
 #include "creator/SeedSolutions.h"
 #include "game/Game.h"
+#include "game/HintStepCandidates.h"
 #include "GameFixture.h"
 #include "support/BoardGrid.h"
 #include "window/HintOverlay.h"
@@ -67,6 +68,9 @@ void HintDrawingTest::stepOnTheBoard() {
     g.ApplyOptions(options);
     PutGrid(g.board(), grid.toStdString());
     const std::string before = g.board().GridString();
+    // A note of the player's, which the step's candidates stand in for while the box is up.
+    const int noted = static_cast<int>(before.find('0')) + 1;
+    g.board().SetNotes(noted, g.board().NoteBit(g.board().SymbolSet()[0]));
 
     for (int i = 0; i < whys; ++i) f.dialogs.choices.push_back(kWhy);
     int boxes = 0;
@@ -78,6 +82,15 @@ void HintDrawingTest::stepOnTheBoard() {
         QVERIFY(board.contains(w.Cell(1)->geometry()));
         QVERIFY(board.contains(w.Cell(g.board().CellCount())->geometry()));
         QCOMPARE(g.HintStepShown(), static_cast<int>(g.HintSteps().steps.size()) - 1 - (boxes - 1));
+        // Every empty cell's notes are the candidates at this point of the chain; the ones the
+        // step removes are drawn wrong.
+        const ChainStep& step = g.HintSteps().steps[static_cast<size_t>(g.HintStepShown())];
+        const std::vector<NoteMask> candidates =
+            CandidatesBeforeStep(g.board(), g.HintSteps(), g.HintStepShown());
+        for (int k = 1; k <= g.board().CellCount(); ++k)
+            if (g.board().Text(k).empty()) QCOMPARE(w.Cell(k)->Marks().shown, candidates[k]);
+        for (const CellSymbol& removed : step.removes)
+            QVERIFY(w.Cell(removed.cell)->Marks().wrong & g.board().NoteBit(removed.symbol));
         const QString folder = qEnvironmentVariable("SV_HINT_PICTURES");
         if (boxes == whys + 1 && !folder.isEmpty())
             w.grab(board.adjusted(-6, -6, 6, 6))
@@ -90,6 +103,7 @@ void HintDrawingTest::stepOnTheBoard() {
     QVERIFY(f.dialogs.Questions().isEmpty());
     QVERIFY(w.HintDrawing()->isHidden());
     QCOMPARE(g.board().GridString(), before);
+    QCOMPARE(f.ViewMismatch(), QString()); // the player's notes are back
 
     // Placer puts the hint's symbol in.
     f.dialogs.choices = {kPlace};
