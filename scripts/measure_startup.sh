@@ -27,11 +27,24 @@ run() { # griller, extra args
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
+report() { # label, output of the runs
+    ms=$(grep -o 'startup_ms=[0-9]*' <<<"$2" | cut -d= -f2 | median)
+    kb=$(grep -o 'rss_kb=[0-9]*' <<<"$2" | cut -d= -f2 | median)
+    echo "$1 ${ms} ms (median of $runs), RSS $((kb / 1024)) MB"
+}
+# A bare Qt window, taking turns with the 9x9 runs, gives the floor under the same load.
+empty="$(cd "$build" && pwd)/empty_window"
+floor=""
 for size in 9 16; do
     griller=$([ "$size" = 16 ] && echo 1 || echo 0)
-    out=$(for _ in $(seq "$runs"); do run "$griller"; done)
-    ms=$(grep -o 'startup_ms=[0-9]*' <<<"$out" | cut -d= -f2 | median)
-    kb=$(grep -o 'rss_kb=[0-9]*' <<<"$out" | cut -d= -f2 | median)
-    echo "${size}x${size}: start-up to playable board ${ms} ms (median of $runs), RSS $((kb / 1024)) MB"
+    out=""
+    for _ in $(seq "$runs"); do
+        out+=$(run "$griller")$'\n'
+        if [ "$size" = 9 ] && [ -x "$empty" ]; then
+            floor+=$(xvfb-run -a -s "-screen 0 1280x1024x24" "$empty")$'\n'
+        fi
+    done
+    report "${size}x${size}: start-up to playable board" "$out"
 done
+[ -n "$floor" ] && report "an empty Qt window (the floor), start-up to painted:" "$floor"
 echo "16x16 board rebuild: $(run 0 --measure-rebuild=20 | grep -o 'rebuild16_ms=[0-9.]*' | cut -d= -f2) ms (mean of 20)"
