@@ -166,10 +166,10 @@ public:
     void SetCollectionMemory(CollectionMemory* memory) { collections_ = memory; }
 
     // ---- The clipboard
-    // Ctrl+V: `text` read as a puzzle file's content is (any layout, the first puzzle of
-    // several), checked and dealt as Charger deals a file. Text with no grid of this board's
-    // size gives "Le presse-papiers ne contient aucune grille de cette taille" and changes
-    // nothing. True when a puzzle was dealt.
+    // Ctrl+V: `text` read as a puzzle file's content is (any layout; several puzzles are offered
+    // to choose from, as a collection file's), checked and dealt as Charger deals a file, after
+    // ConfirmAbandon. Text with no grid of this board's size gives "Le presse-papiers ne
+    // contient aucune grille de cette taille" and changes nothing. True when a puzzle was dealt.
     bool PastePuzzle(const std::string& text);
     // Ctrl+C: the board as one line, "." for an empty cell; `givensOnly`: the red cells only.
     std::string BoardLine(bool givensOnly) const;
@@ -178,8 +178,9 @@ public:
     // "Saisir une grille": the clock stops at "00:00", the board empties and every cell opens
     // for the givens, which show in their own colour and pass the usual check; the buttons of a
     // game in play are off meanwhile, and the level caption says "Saisir une grille". Any other
-    // puzzle dealt ends the entry.
-    void BeginEntry();
+    // puzzle dealt ends the entry. No to ConfirmAbandon changes nothing and returns false.
+    // Undo and redo wait until the entry is played: the last game's moves are not the entry's.
+    bool BeginEntry();
     bool Entering() const { return entering_; }
     // "Jouer": the typed grid is checked. No solution or several: the player is told which and
     // asked whether to play it anyway; No goes back to the entry (false). Then it is graded and
@@ -310,8 +311,8 @@ public:
     // nothing was undone (redone).
     bool Undo();
     bool Redo();
-    bool CanUndo() const { return !finished_ && !paused_ && history_.CanUndo(); }
-    bool CanRedo() const { return !finished_ && !paused_ && history_.CanRedo(); }
+    bool CanUndo() const { return !finished_ && !paused_ && !entering_ && history_.CanUndo(); }
+    bool CanRedo() const { return !finished_ && !paused_ && !entering_ && history_.CanRedo(); }
 
     // ---- Notes (pencil marks)
     // In notes mode a typed symbol toggles a note instead of being placed.

@@ -6,7 +6,8 @@
 
 namespace sv {
 
-void Game::BeginEntry() {
+bool Game::BeginEntry() {
+    if (!ConfirmAbandon()) return false;
     StopClock();
     ShowZero();
     ClearField();
@@ -19,6 +20,7 @@ void Game::BeginEntry() {
     SetLevelCaption(QString::fromStdString(UiString(Text::EnterGrid)), false);
     SetSelection(0);
     ui_.ShowStatus(QString::fromStdString(UiString(Text::EntryStatus)));
+    return true;
 }
 
 void Game::SetEntering(bool on) {

@@ -53,7 +53,7 @@ int Game::ChooseFromCollection(const std::string& path, const std::vector<Puzzle
         }
         entries << entry;
     }
-    const int last = collections_ ? collections_->LastPlayed(path) : -1;
+    const int last = collections_ && !path.empty() ? collections_->LastPlayed(path) : -1;
     const int next = last >= 0 && last + 1 < count ? last + 1 : 0;
     int chosen = ui_.ChoosePuzzle(entries, next);
     if (chosen == GameUi::kRandomPuzzle) chosen = DrawPosition(creator_.Random(), count) - 1;
@@ -104,13 +104,27 @@ bool Game::SavePuzzleFile(const std::string& path, std::string& failureReason) c
 }
 
 bool Game::PastePuzzle(const std::string& text) {
-    const PuzzleCollection pasted = ParsePuzzles(text, false);
-    if (!pasted.ok() || pasted.puzzles.empty() ||
-        pasted.puzzles.front().blockSize != board_.BlockSize()) {
+    PuzzleCollection pasted = ParsePuzzles(text, false);
+    // A puzzle file of ours copied whole from an editor: its level line goes with it.
+    if (!pasted.ok()) pasted = ParsePuzzles(text, true);
+    std::vector<Puzzle> fitting; // the puzzles of this board's size
+    if (pasted.ok())
+        for (const Puzzle& p : pasted.puzzles)
+            if (p.blockSize == board_.BlockSize()) fitting.push_back(p);
+    if (fitting.empty()) {
         Tell(UiString(Text::PasteNoGrid), MessageIcon::Critical);
         return false;
     }
-    const Puzzle& puzzle = pasted.puzzles.front();
+    if (!ConfirmAbandon()) return false;
+    // Several puzzles copied at once (a page of a collection): the player chooses, as from a
+    // collection file, with nothing remembered since there is no file.
+    size_t chosen = 0;
+    if (fitting.size() > 1) {
+        const int choice = ChooseFromCollection(std::string(), fitting);
+        if (choice < 0) return false;
+        chosen = static_cast<size_t>(choice);
+    }
+    const Puzzle& puzzle = fitting[chosen];
     if (!AcceptArrivingGrid(puzzle.grid)) return false;
     DealArrivingGrid(puzzle.grid, puzzle.levelLine);
     StartArrivedGame();

@@ -52,7 +52,7 @@ void frmSOLVER::CopyBoard(bool givensOnly) {
 }
 
 void frmSOLVER::BeginEntry() {
-    game_.BeginEntry();
+    if (!game_.BeginEntry()) return; // the game in progress is kept
     Select(1, true);
     FocusCell(1);
 }

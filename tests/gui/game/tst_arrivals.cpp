@@ -77,6 +77,7 @@ private slots:
     void pasteThatIsRefusedChangesNothing_data();
     void pasteThatIsRefusedChangesNothing();
     void copyTheBoardOrItsGivens();
+    void pasteOfSeveralPuzzlesOffersThem();
     void ownPuzzleIsCheckedGradedAndKept();
     void ownPuzzleOfSeveralSolutions();
     void otherPuzzleEndsTheEntry();
@@ -161,6 +162,24 @@ void ArrivalsTest::copyTheBoardOrItsGivens() {
     QCOMPARE(Dotted(r.game.InitialGrid()), givens);
 }
 
+void ArrivalsTest::pasteOfSeveralPuzzlesOffersThem() {
+    Rig r;
+    const std::string second = Relabelled(kRigPuzzle, '1', '2');
+    const std::string both = Dotted(kRigPuzzle) + "\n" + Dotted(second) + "\n";
+    r.ui.choices = {1};
+    QVERIFY(r.game.PastePuzzle(both));
+    QCOMPARE(r.ui.chooserEntries, (QStringList{"Grille 1", "Grille 2"}));
+    QCOMPARE(r.game.InitialGrid(), second);
+    QVERIFY(r.memory.last.empty()); // no file to remember it for
+    // Closed without a choice: nothing changes.
+    r.PlayTwentySeconds();
+    const std::string board = r.game.board().GridString();
+    r.ui.choices = {GameUi::kNoPuzzleChosen};
+    QVERIFY(!r.game.PastePuzzle(both));
+    QCOMPARE(r.game.board().GridString(), board);
+    QVERIFY(r.ui.messages.isEmpty());
+}
+
 void ArrivalsTest::ownPuzzleIsCheckedGradedAndKept() {
     Rig r;
     r.PlayTwentySeconds();
@@ -184,9 +203,15 @@ void ArrivalsTest::ownPuzzleIsCheckedGradedAndKept() {
     QCOMPARE(r.game.board().GridString(), own);
     QCOMPARE(r.game.board().Colour(3), kColourEntry);
 
+    // The last game's moves are not the entry's to undo.
+    QVERIFY(!r.game.CanUndo());
+    QVERIFY(!r.game.Undo());
+    QCOMPARE(r.game.board().GridString(), own);
+
     QVERIFY(r.game.PlayEntry());
     QVERIFY(!r.game.Entering());
-    QCOMPARE(r.ui.questions, QStringList{"Ajouter cette grille au livre de puzzles ?"});
+    QCOMPARE(r.ui.questions, (QStringList{"Abandonner la partie en cours ?",
+                                          "Ajouter cette grille au livre de puzzles ?"}));
     QCOMPARE(r.game.InitialGrid(), own);
     QCOMPARE(r.game.board().Colour(3), kColourRed);
     QVERIFY(r.game.board().IsLocked(3));

@@ -539,6 +539,11 @@ void CommandsTest::abandonQuestion_data() {
     QTest::newRow("level")   << Command([](CommandRig& r) { r.game.NewPuzzle(1); }) << true;
     QTest::newRow("load")    << Command([](CommandRig& r) {
         r.game.LoadPuzzle([&r] { return r.PuzzleFile().toStdString(); }); }) << true;
+    QTest::newRow("paste")   << Command([](CommandRig& r) {
+        QFile file(r.PuzzleFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        r.game.PastePuzzle(file.readAll().toStdString()); }) << true;
+    QTest::newRow("own puzzle") << Command([](CommandRig& r) { r.game.BeginEntry(); }) << true;
     QTest::newRow("solve")   << Command([](CommandRig& r) { r.game.ShowSolution(); }) << true;
     QTest::newRow("size")    << otherSize << true;
     QTest::newRow("reset")   << Command([](CommandRig& r) { r.game.Restart(); }) << false;
