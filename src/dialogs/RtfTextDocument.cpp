@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include <QFontDatabase>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QTextList>
+#include <QUrl>
 
 #include "settings/Twips.h"
 
@@ -78,16 +81,41 @@ QTextCharFormat CharFormat(const RtfCharFormat& f, const QString& fixedFamily, d
 // Inserts a paragraph's runs. Past kMostStyledRuns runs the rest of the paragraph keeps the
 // format of the last styled one: no help needs that many changes of style in one paragraph, and
 // laying out each one more costs time a hostile file could make endless.
+// A picture at the size the file asks for (its own size when it does not say), zoomed with the
+// text. One that does not decode as PNG shows nothing.
+void InsertPicture(QTextCursor& cursor, const RtfPicture& picture, double textScale) {
+    const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(picture.png.data()),
+                                          qsizetype(picture.png.size()), "PNG");
+    if (image.isNull()) return;
+    QTextDocument& document = *cursor.document();
+    // Named by where it stands, which no other picture of the document shares.
+    const QString name = QStringLiteral("rtf-picture:%1").arg(cursor.position());
+    document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth((picture.widthTwips > 0 ? Pixels(picture.widthTwips) : image.width()) *
+                    textScale);
+    format.setHeight((picture.heightTwips > 0 ? Pixels(picture.heightTwips) : image.height()) *
+                     textScale);
+    cursor.insertImage(format);
+}
+
 void InsertRuns(QTextCursor& cursor, const std::vector<RtfRun>& runs, const QString& fixedFamily,
                 double textScale) {
     constexpr std::size_t kMostStyledRuns = 2000;
     const std::size_t styled = std::min(runs.size(), kMostStyledRuns);
-    for (std::size_t i = 0; i < styled; ++i)
+    for (std::size_t i = 0; i < styled; ++i) {
+        if (runs[i].picture) {
+            InsertPicture(cursor, *runs[i].picture, textScale);
+            continue;
+        }
         cursor.insertText(QString::fromUtf8(runs[i].text.data(), qsizetype(runs[i].text.size())),
                           CharFormat(runs[i].format, fixedFamily, textScale));
+    }
     if (styled == runs.size()) return;
     std::string rest;
-    for (std::size_t i = styled; i < runs.size(); ++i) rest += runs[i].text;
+    for (std::size_t i = styled; i < runs.size(); ++i)
+        if (!runs[i].picture) rest += runs[i].text;
     cursor.insertText(QString::fromUtf8(rest.data(), qsizetype(rest.size())));
 }
 

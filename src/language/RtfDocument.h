@@ -30,10 +30,21 @@ struct RtfCharFormat {
     bool operator==(const RtfCharFormat&) const = default;
 };
 
-// Text in UTF-8. A line break inside a paragraph is U+2028, a tab is '\t'. Never empty.
+// A picture of the document, PNG only, at the size the file asks for (twips; 0 when it does not
+// say, and the picture's own size is meant).
+struct RtfPicture {
+    std::string png;
+    int widthTwips = 0;
+    int heightTwips = 0;
+    bool operator==(const RtfPicture&) const = default;
+};
+
+// Text in UTF-8. A line break inside a paragraph is U+2028, a tab is '\t'. Never empty: a
+// picture's run holds U+FFFC (the object replacement character) where the picture stands.
 struct RtfRun {
     std::string text;
     RtfCharFormat format;
+    std::optional<RtfPicture> picture;
 };
 
 enum class RtfAlign { Left, Centre, Right, Justify };

@@ -30,6 +30,7 @@ enum class Destination {
     FontTable,          // read for the fixed-pitch fonts
     ColourTable,        // read for \cf, \cb, \highlight
     ParagraphNumbering, // {\*\pn ...}: bullet or number for the paragraph
+    Picture,            // {\pict ...}: hex digits of the picture's data
 };
 
 // Everything a group saves and its closing brace restores.
@@ -85,6 +86,11 @@ enum class Word {
     NumberingDecimal,
     FontTable,
     ColourTable,
+    Picture,
+    PictureWrapper,
+    PictureIsPng,
+    PictureWidth,
+    PictureHeight,
     SkippedDestination,
     Named, // a named character (see NamedCharacter)
 };
@@ -148,7 +154,11 @@ const std::unordered_map<std::string_view, Word>& Words() {
         // Destinations whose text is never shown.
         {"stylesheet", Word::SkippedDestination},
         {"info", Word::SkippedDestination},
-        {"pict", Word::SkippedDestination},
+        {"pict", Word::Picture},
+        {"shppict", Word::PictureWrapper},
+        {"pngblip", Word::PictureIsPng},
+        {"picwgoal", Word::PictureWidth},
+        {"pichgoal", Word::PictureHeight},
         {"header", Word::SkippedDestination},
         {"headerl", Word::SkippedDestination},
         {"headerr", Word::SkippedDestination},
@@ -312,8 +322,10 @@ private:
             return;
         }
         const bool leavingNumbering = state_.destination == Destination::ParagraphNumbering;
+        const bool leavingPicture = state_.destination == Destination::Picture;
         state_ = std::move(saved_.back());
         saved_.pop_back();
+        if (leavingPicture && state_.destination != Destination::Picture) EndPicture();
         if (leavingNumbering && state_.destination == Destination::Text)
             state_.para.list = pendingList_;
     }
@@ -402,7 +414,8 @@ private:
         if (ignorableNext_) {
             ignorableNext_ = false;
             // {\*\word ...}: a reader that does not know the destination skips the group.
-            if (id != Word::Numbering && id != Word::FontTable && id != Word::ColourTable) {
+            if (id != Word::Numbering && id != Word::FontTable && id != Word::ColourTable &&
+                id != Word::PictureWrapper) {
                 state_.destination = Destination::Skip;
                 return;
             }
@@ -568,6 +581,30 @@ private:
             nextColourSet_ = false;
             nextColour_ = {};
             break;
+        case Word::Picture:
+            // Only a picture in shown text is kept; elsewhere it is skipped like any data.
+            if (state_.destination != Destination::Text) {
+                state_.destination = Destination::Skip;
+                break;
+            }
+            state_.destination = Destination::Picture;
+            picture_ = RtfPicture{};
+            pictureIsPng_ = false;
+            pictureTooLarge_ = false;
+            pendingNibble_ = -1;
+            pictureChr_ = state_.chr;
+            break;
+        case Word::PictureWrapper:
+            break; // {\*\shppict {\pict ...}}: the picture inside is read
+        case Word::PictureIsPng:
+            if (state_.destination == Destination::Picture) pictureIsPng_ = true;
+            break;
+        case Word::PictureWidth:
+        case Word::PictureHeight:
+            if (state_.destination == Destination::Picture)
+                (id == Word::PictureWidth ? picture_.widthTwips : picture_.heightTwips) =
+                    Length(parameter, false);
+            break;
         case Word::SkippedDestination:
             state_.destination = Destination::Skip;
             break;
@@ -608,10 +645,49 @@ private:
         case Destination::ColourTable:
             if (c == ';') EndColourEntry();
             break;
+        case Destination::Picture:
+            PictureByte(c);
+            break;
         case Destination::Skip:
         case Destination::ParagraphNumbering:
             break;
         }
+    }
+
+    // --- pictures ---
+
+    // Two hex digits make a byte of the picture; blanks and anything else between them do not
+    // count.
+    void PictureByte(unsigned char c) {
+        const int nibble = HexValue(static_cast<char>(c));
+        if (nibble < 0 || pictureTooLarge_) return;
+        if (pendingNibble_ < 0) {
+            pendingNibble_ = nibble;
+            return;
+        }
+        if (picture_.png.size() >= RtfLimits::kMaxPictureBytes ||
+            pictureBytes_ + picture_.png.size() >= RtfLimits::kMaxPictureTotal) {
+            pictureTooLarge_ = true;
+            picture_.png.clear();
+            return;
+        }
+        picture_.png.push_back(static_cast<char>(pendingNibble_ * 16 + nibble));
+        pendingNibble_ = -1;
+    }
+
+    // The picture's group has closed: a PNG picture becomes a run of its own in the paragraph.
+    void EndPicture() {
+        if (stopped_ || !pictureIsPng_ || pictureTooLarge_ || picture_.png.empty()) return;
+        if (state_.destination != Destination::Text) return;
+        FlushSurrogate();
+        if (stopped_ || runCount_ >= RtfLimits::kMaxRuns) {
+            Stop();
+            return;
+        }
+        pictureBytes_ += picture_.png.size();
+        paragraph_.runs.push_back({"\xEF\xBF\xBC", pictureChr_, std::move(picture_)});
+        ++runCount_;
+        picture_ = RtfPicture{};
     }
 
     void Windows1252Byte(unsigned char c) {
@@ -664,7 +740,7 @@ private:
             return;
         }
         auto& runs = paragraph_.runs;
-        if (runs.empty() || !(runs.back().format == state_.chr)) {
+        if (runs.empty() || !(runs.back().format == state_.chr) || runs.back().picture) {
             if (runCount_ >= RtfLimits::kMaxRuns) {
                 Stop();
                 return;
@@ -743,6 +819,13 @@ private:
     bool tableFontFixed_ = false;
     int defaultFont_ = 0;
     RtfList pendingList_ = RtfList::None;
+
+    RtfPicture picture_; // the picture being read
+    RtfCharFormat pictureChr_;
+    bool pictureIsPng_ = false;
+    bool pictureTooLarge_ = false;
+    int pendingNibble_ = -1;
+    std::size_t pictureBytes_ = 0; // of the pictures kept so far
 
     RtfDocument doc_;
     RtfParagraph paragraph_;

@@ -9,9 +9,11 @@
 //   \\ \{ \} \~ \- \_ and the named punctuation (\emdash, \ldblquote, \bullet, ...);
 // - bulleted and numbered paragraphs from {\*\pn ...} (\pnlvlblt, \pnlvlbody), and \lsN taken
 //   as a bullet (list tables are not read).
+// - pictures: {\pict\pngblip\picwgoalN\pichgoalN hex...}, each a run of its own; a picture of
+//   any other kind (metafiles, JPEG, bitmaps) is skipped, as is one past kMaxPictureBytes.
 // Destinations it does not show are skipped whole: \fonttbl (read only for fixed pitch),
-// \colortbl (read), \stylesheet, \info, \pict, headers and footers, \pntext, \listtext, every
-// \*\... it does not know, and \binN data.
+// \colortbl (read), \stylesheet, \info, headers and footers, \pntext, \listtext, every
+// \*\... it does not know (\*\shppict with the picture in it too), and \binN data.
 //
 // Any byte sequence is read without a crash, in time linear in its length and with memory
 // bounded by the limits below: unbalanced braces, a cut-off file, a control word with a huge
@@ -32,6 +34,8 @@ struct RtfLimits {
     static constexpr int kMaxTwips = 31680;                // 22 inches: indents, spacing, tabs
     static constexpr int kMinHalfPoints = 4;               // font sizes are kept in 2..200 pt
     static constexpr int kMaxHalfPoints = 400;
+    static constexpr std::size_t kMaxPictureBytes = 1 << 20;  // one picture's PNG data
+    static constexpr std::size_t kMaxPictureTotal = 16 << 20; // every picture's together
 };
 
 // True when the bytes begin with "{\rtf" (after an optional UTF-8 byte-order mark and blanks).

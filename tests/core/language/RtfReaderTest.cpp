@@ -55,6 +55,12 @@ std::string Describe(const RtfDocument& doc) {
         const std::string para = Describe(doc.paragraphs[p].format);
         if (!para.empty()) out += "[" + para + "]";
         for (const auto& run : doc.paragraphs[p].runs) {
+            if (run.picture) {
+                out += "{pict " + std::to_string(run.picture->png.size()) + " " +
+                       std::to_string(run.picture->widthTwips) + "x" +
+                       std::to_string(run.picture->heightTwips) + "}";
+                continue;
+            }
             const std::string tags = Describe(run.format);
             out += tags.empty() ? run.text : "<" + tags + ">" + run.text + "</>";
         }
@@ -155,7 +161,7 @@ const Snippet kSkipped[] = {
     {"DestinationsNotShown",
      R"({\rtf1{\fonttbl{\f0\fswiss Arial;}}{\colortbl;\red1\green2\blue3;})"
      R"({\stylesheet{\s0 Normal;}}{\info{\title T}{\author A}})"
-     R"({\pict\pngblip 89504e47}{\header H}{\footer F}Body})",
+     R"({\header H}{\footer F}Body})",
      "Body"},
     {"StarredDestinationsAreSkipped", R"({\rtf1{\*\generator G;}{\*\unknown U{\b V}}Body})",
      "Body"},
@@ -164,6 +170,20 @@ const Snippet kSkipped[] = {
     {"ParInASkippedGroupDoesNothing", R"({\rtf1{\info\par x}A})", "A"},
     {"BinaryDataIsSteppedOver", "{\\rtf1 a{\\pict\\bin3 }}{}b}", "ab"},
     {"BinaryLengthPastTheEnd", R"({\rtf1 a\bin99999 bc})", "a"},
+};
+
+// PNG pictures are kept, each a run of its own; other kinds are not shown.
+const Snippet kPictures[] = {
+    {"PngWithItsSize", R"({\rtf1 a{\pict\pngblip\picwgoal1440\pichgoal720 89 50)" "\r\n" R"(4e47}b})",
+     "a{pict 4 1440x720}b"},
+    {"OtherKindsAreSkipped", R"({\rtf1 a{\pict\wmetafile8 0102}{\pict\jpegblip ffd8}b})", "ab"},
+    {"ShapePictureReadItsFallbackSkipped",
+     R"({\rtf1 a{\*\shppict{\pict\pngblip 0a0b}}{\nonshppict{\pict\wmetafile8 00}}b})",
+     "a{pict 2 0x0}b"},
+    {"OnlyInShownText", R"({\rtf1{\info{\pict\pngblip 0a}}{\*\pict\pngblip 0a}x})", "x"},
+    {"JunkAndAnOddDigitLeftOut", R"({\rtf1{\pict\pngblip 0a zz\'41 0}})", "{pict 1 0x0}"},
+    {"EmptyPictureIsNothing", R"({\rtf1{\pict\pngblip}x})", "x"},
+    {"FormatAroundItStays", R"({\rtf1\b a{\pict\pngblip 00}a})", "<b>a</>{pict 1 0x0}<b>a</>"},
 };
 
 const Snippet kBroken[] = {
@@ -195,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Structure, Snippets, ::testing::ValuesIn(kStructure), N
 INSTANTIATE_TEST_SUITE_P(Paragraphs, Snippets, ::testing::ValuesIn(kParagraphs), Name);
 INSTANTIATE_TEST_SUITE_P(Characters, Snippets, ::testing::ValuesIn(kCharacters), Name);
 INSTANTIATE_TEST_SUITE_P(Skipped, Snippets, ::testing::ValuesIn(kSkipped), Name);
+INSTANTIATE_TEST_SUITE_P(Pictures, Snippets, ::testing::ValuesIn(kPictures), Name);
 INSTANTIATE_TEST_SUITE_P(Broken, Snippets, ::testing::ValuesIn(kBroken), Name);
 
 TEST(RtfReader, RecognisesRtf) {
@@ -218,6 +239,11 @@ TEST(RtfReader, StopsAtItsLimitsAndKeepsWhatCameBefore) {
     manyTabStops += " x}";
     EXPECT_EQ(ReadRtf(manyTabStops).paragraphs.at(0).format.tabStops.size(),
               RtfLimits::kMaxTabStops);
+
+    // A picture past its limit is left out, and what follows is read.
+    const std::string hugePicture =
+        "{\\rtf1{\\pict\\pngblip " + std::string(2 * RtfLimits::kMaxPictureBytes + 2, 'a') + "}x}";
+    EXPECT_EQ(ReadRtf(hugePicture).paragraphs.at(0).runs.at(0).text, "x");
 
     const RtfDocument text = ReadRtf("{\\rtf1 " + std::string(RtfLimits::kMaxTextBytes + 5, 'a'));
     EXPECT_TRUE(text.truncated);

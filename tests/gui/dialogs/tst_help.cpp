@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -11,8 +12,10 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QTextLayout>
 #include <QTextList>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include "dialogs/frmHelp.h"
@@ -238,6 +241,33 @@ private slots:
             BulletInkWidth(2.0) >= written * 3 / 2,
             qPrintable(
                 QStringLiteral("%1 px at 1x, %2 px at 2x").arg(written).arg(BulletInkWidth(2.0))));
+    }
+
+    // A PNG picture of the file stands in its paragraph at the size the file asks for, and
+    // grows with the zoom; its data is the document's image.
+    void picturesAreShownAtTheirSize() {
+        QImage drawn(10, 6, QImage::Format_RGB32);
+        drawn.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && drawn.save(&buffer, "PNG"));
+        const QByteArray rtf = "{\\rtf1 avant{\\pict\\pngblip\\picwgoal300\\pichgoal150 " +
+                               png.toHex() + "}apr\\'e8s{\\pict\\pngblip 00ff}}";
+        for (const double zoom : {1.0, 2.0}) {
+            QTextDocument doc;
+            FillTextDocument(doc, ReadRtf(rtf.toStdString()), zoom);
+            QList<QTextImageFormat> images;
+            for (auto it = doc.firstBlock().begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    images << it.fragment().charFormat().toImageFormat();
+            QCOMPARE(images.size(), 1);               // the second is no PNG: nothing shows
+            QCOMPARE(images[0].width(), 20.0 * zoom); // 300 twips
+            QCOMPARE(images[0].height(), 10.0 * zoom);
+            const QImage held =
+                doc.resource(QTextDocument::ImageResource, QUrl(images[0].name())).value<QImage>();
+            QCOMPARE(held.size(), QSize(10, 6));
+            QCOMPARE(doc.firstBlock().text(), QStringLiteral("avant\uFFFCaprès"));
+        }
     }
 
     void rtfIsLaidOutAsTheFileSays() {
