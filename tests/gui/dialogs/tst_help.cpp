@@ -113,6 +113,19 @@ private slots:
               "Réduction ligne-bloc", "Réduction bloc-ligne", "Sous-ensemble caché", "Rectangle",
               "Paire nue", "Forçage par essais"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        // A picture for each of the eight techniques, every one of them readable.
+        QTextDocument* doc = help.rtbHelp()->document();
+        int pictures = 0;
+        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    const QString name = it.fragment().charFormat().toImageFormat().name();
+                    QVERIFY(!doc->resource(QTextDocument::ImageResource, QUrl(name))
+                                 .value<QImage>()
+                                 .isNull());
+                    ++pictures;
+                }
+        QCOMPARE(pictures, 8);
     }
 
     void zoomEnlargesTheTextAndTheViewerHasTheKeys() {

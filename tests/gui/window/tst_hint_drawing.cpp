@@ -2,12 +2,14 @@
 // over the whole board (both grid sizes), the box offers "Pourquoi ?" only where there is a step
 // before, and the drawing goes with the box. With SV_HINT_PICTURES set to a folder, each case
 // also leaves a picture of the board there (how the pictures in docs/ are made).
+#include <algorithm>
 #include <QTest>
 
 #include "controls/isButton.h"
 #include "creator/SeedSolutions.h"
 #include "game/Game.h"
 #include "game/HintStepCandidates.h"
+#include "solver/CellUnits.h"
 #include "GameFixture.h"
 #include "support/BoardGrid.h"
 #include "window/HintOverlay.h"
@@ -21,6 +23,35 @@ std::string Sixteen() {
     std::string grid(kSeedSolutions16[1]);
     for (const int k : {0, 17, 34, 51, 68, 85, 102, 119, 200, 255}) grid[k] = '0';
     return grid;
+}
+
+// The part of a 9x9 board a step needs to be read, whole blocks: its houses, its pattern, the
+// cells it changes and the hinted cell (the units of a lone cell).
+QRect StepArea(const frmSOLVER& w, const ChainStep& step) {
+    const Board& board = w.game().board();
+    std::vector<int> cells = CellsTouched(step);
+    cells.push_back(w.game().HintSteps().steps.back().places.cell);
+    int top = 8, bottom = 0, left = 8, right = 0;
+    auto take = [&](int k) {
+        top = std::min(top, (k - 1) / 9);
+        bottom = std::max(bottom, (k - 1) / 9);
+        left = std::min(left, (k - 1) % 9);
+        right = std::max(right, (k - 1) % 9);
+    };
+    for (const int k : cells) take(k);
+    for (int k = 1; k <= board.CellCount(); ++k) {
+        const CellUnits units = UnitsOfCell(k - 1, 3);
+        for (const House& h : step.houses)
+            if ((h.kind == HouseKind::Row && h.index == units.row) ||
+                (h.kind == HouseKind::Column && h.index == units.column) ||
+                (h.kind == HouseKind::Block && h.index == units.block))
+                take(k);
+        if (step.houses.empty() && board.SharesUnit(k, cells.front())) take(k);
+    }
+    top -= top % 3, left -= left % 3, bottom += 2 - bottom % 3, right += 2 - right % 3;
+    const QRect first = w.Cell(top * 9 + left + 1)->geometry();
+    const QRect last = w.Cell(bottom * 9 + right + 1)->geometry();
+    return first.united(last).adjusted(-4, -4, 4, 4);
 }
 
 const QString kWhy = QStringLiteral("&Pourquoi ?");
@@ -52,6 +83,26 @@ void HintDrawingTest::stepOnTheBoard_data() {
         << 0 << QStringList{kPlace, kCancel};
     QTest::newRow("16x16") << 4 << QString::fromStdString(Sixteen()) << 0
                            << QStringList{kPlace, kCancel};
+    // One board for each technique the pair, the forcing and the single above leave out, each
+    // drawn at the step of its technique.
+    QTest::newRow("naked single")
+        << 3 << "003020600900305001001806400008102900700000008006708200002609500800203009005010300"
+        << 0 << QStringList{kPlace, kCancel};
+    QTest::newRow("hidden single")
+        << 3 << "200080300060070084030560209000105408000000000402706000301007040720040060004010003"
+        << 0 << QStringList{kPlace, kCancel};
+    QTest::newRow("line to block")
+        << 3 << "100923000524017039090004271050348162030192000412765090260409010001236945040071026"
+        << 1 << QStringList{kWhy, kPlace, kCancel};
+    QTest::newRow("block to line")
+        << 3 << "407009805030000000000700000020000060000080400040010000000603070503201000104000000"
+        << 1 << QStringList{kWhy, kPlace, kCancel};
+    QTest::newRow("hidden pair")
+        << 3 << "001900003905703160030015007050000009004302600200000070600100730042007006500006800"
+        << 1 << QStringList{kWhy, kPlace, kCancel};
+    QTest::newRow("rectangle")
+        << 3 << "147398256602475190509612740378249561915867324264531987796154832853726419421983675"
+        << 1 << QStringList{kWhy, kPlace, kCancel};
 }
 
 void HintDrawingTest::stepOnTheBoard() {
@@ -95,6 +146,11 @@ void HintDrawingTest::stepOnTheBoard() {
         if (boxes == whys + 1 && !folder.isEmpty())
             w.grab(board.adjusted(-6, -6, 6, 6))
                 .save(folder + QStringLiteral("/hint-%1.png").arg(QTest::currentDataTag()));
+        const QString helpFolder = qEnvironmentVariable("SV_HELP_PICTURES");
+        if (boxes == whys + 1 && !helpFolder.isEmpty() && blockSize == 3)
+            w.grab(StepArea(w, step))
+                .save(helpFolder + QStringLiteral("/technique-%1.png")
+                                       .arg(static_cast<int>(step.technique)));
     };
     // Once the "Pourquoi ?" run out, the box is closed by Escape: nothing is placed.
     QTest::mouseClick(w.btnHint(), Qt::LeftButton);
