@@ -24,7 +24,10 @@ int RunSolve(CommandContext& context) {
             candidates.assign(1, '[');
             for (int i = 1; i <= sudoku.CellCount(); ++i) {
                 if (i > 1) candidates += ", ";
-                candidates += JsonString(sudoku.CandidateStrings(i));
+                // Candidate strings hold symbol characters only, which JSON takes as they are.
+                candidates += '"';
+                sudoku.AppendCandidateString(i, candidates);
+                candidates += '"';
             }
             candidates += "]";
             out << JsonObject()

@@ -144,6 +144,12 @@ std::string Sudoku::CandidateStrings(int index) const {
     return MaskToString(cand_[index]);
 }
 
+void Sudoku::AppendCandidateString(int index, std::string& out) const {
+    if (index < 1 || index > cellCount_) return;
+    for (Mask m = cand_[index]; m; m &= static_cast<Mask>(m - 1))
+        out += symbolSet_[static_cast<size_t>(mask::Index(m))];
+}
+
 void Sudoku::SetCandidates(int index, std::string_view symbols) {
     Mask m = 0;
     for (char c : symbols) m |= SymbolMask(c);

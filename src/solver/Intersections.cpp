@@ -14,6 +14,9 @@ bool Sudoku::ReduceLinesToBlocks() {
     currentMethod_ = Technique::LinesToBlocks;
     bool result = false;
     const int n = gridSize_, b = blockSize_;
+    // The positions of a block's first column (b positions, one per block row).
+    unsigned blockColumn = 0;
+    for (int r = 0; r < b; ++r) blockColumn |= 1u << (r * b);
     for (int pass = 0; pass < 2; ++pass) {
         const bool rows = pass == 0;
         const Tag tag = rows ? Tag::Row : Tag::Column;
@@ -45,10 +48,20 @@ bool Sudoku::ReduceLinesToBlocks() {
                 if (g == b) continue;
                 const int block = rows ? (i / b) * b + g : g * b + i / b;
                 const int16_t* blockCells = unitCells_[1][block].data();
+                // Most confined symbols have nothing to remove: the block's cells outside the
+                // line that hold the symbol are picked out without a branch per cell. A
+                // placement below only ever removes candidates, so the cells still to visit
+                // are among these, and each is tested again when its turn comes.
+                const unsigned outsideLine =
+                    rows ? ~(((1u << b) - 1) << (i % b * b)) : ~(blockColumn << (i % b));
+                unsigned holders = 0;
+                for (int m = 0; m < n; ++m)
+                    holders |= ((static_cast<unsigned>(cand_[blockCells[m]]) >> s) & 1u) << m;
                 bool announced = false;
-                for (int m = 0; m < n; ++m) {
+                for (unsigned left = holders & outsideLine; left; left &= left - 1) {
+                    const int m = std::countr_zero(left);
                     const int c = blockCells[m];
-                    if ((rows ? RowOf(c) : ColumnOf(c)) == i || !(cand_[c] & d)) continue;
+                    if (!(cand_[c] & d)) continue;
                     NoteStep();
                     if (!announced) {
                         if (chainRecorder_) [[unlikely]]

@@ -2,12 +2,59 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
 
 namespace sv {
 
 using mask::Count;
+
+namespace {
+
+// Bit m set: peer m holds `placed` among several candidates. This scan ran for every
+// placement and cost a third of all solving time one peer at a time; sixteen peers at once it
+// costs a fraction of that. A peer list has room for 48 entries, each a valid cell index (0
+// or a peer of an earlier geometry past `end`), so reading past `end` is safe; those bits are
+// dropped.
+uint64_t PeersToSweep(const Sudoku::Mask* cand, const int16_t* peers, int end,
+                      Sudoku::Mask placed) {
+    const uint64_t wanted = end >= 64 ? ~uint64_t{0} : (uint64_t{1} << end) - 1;
+#if defined(__SSE2__)
+    const __m128i symbol = _mm_set1_epi16(static_cast<short>(placed));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i allOnes = _mm_set1_epi16(-1);
+    // Lanes where the peer does not qualify: lacks the symbol, or has at most one candidate.
+    auto misses = [&](const int16_t* p) {
+        const __m128i c =
+            _mm_setr_epi16(static_cast<short>(cand[p[0]]), static_cast<short>(cand[p[1]]),
+                           static_cast<short>(cand[p[2]]), static_cast<short>(cand[p[3]]),
+                           static_cast<short>(cand[p[4]]), static_cast<short>(cand[p[5]]),
+                           static_cast<short>(cand[p[6]]), static_cast<short>(cand[p[7]]));
+        const __m128i lacks = _mm_cmpeq_epi16(_mm_and_si128(c, symbol), zero);
+        const __m128i fewer = _mm_cmpeq_epi16(_mm_and_si128(c, _mm_add_epi16(c, allOnes)), zero);
+        return _mm_or_si128(lacks, fewer);
+    };
+    uint64_t missed = 0;
+    for (int m = 0; m < end; m += 16) {
+        const __m128i bytes = _mm_packs_epi16(misses(peers + m), misses(peers + m + 8));
+        missed |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes))) << m;
+    }
+    return ~missed & wanted;
+#else
+    uint64_t hits = 0;
+    for (int m = 0; m < end; ++m) {
+        const unsigned c = cand[peers[m]];
+        hits |= static_cast<uint64_t>(((c & placed) != 0) & ((c & (c - 1)) != 0)) << m;
+    }
+    return hits & wanted;
+#endif
+}
+
+} // namespace
 
 void Sudoku::SeedGivens() {
     currentMethod_ = Technique::Placement;
@@ -86,11 +133,7 @@ void Sudoku::PlaceValue(int cell) {
         const int blockEnd = n, rowEnd = n + (n - blockSize_), end = rowEnd + (n - blockSize_);
         // First mark, without branches, the peers that hold the symbol among several
         // candidates; removing it from one peer changes no other, so the marks stay exact.
-        uint64_t hits = 0;
-        for (int m = 0; m < end; ++m) {
-            const unsigned c = cand_[peers[m]];
-            hits |= static_cast<uint64_t>(((c & placed) != 0) & ((c & (c - 1)) != 0)) << m;
-        }
+        uint64_t hits = PeersToSweep(cand_.data(), peers, end, placed);
         for (; hits; hits &= hits - 1) {
             const int m = std::countr_zero(hits);
             const int t = peers[m];

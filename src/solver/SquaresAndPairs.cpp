@@ -6,8 +6,6 @@
 
 namespace sv {
 
-using mask::Count;
-
 // Decides the first corner of a square by its first candidate. Returns true when the technique
 // must stop at once (a hint was already captured).
 bool Sudoku::ResolveSquare(int a) {
@@ -28,7 +26,7 @@ bool Sudoku::ResolveSquares() {
         if ((i + 1) % b == 0) continue;
         for (int j = 0; j <= n - 2; ++j) {
             const int a = i * n + j + 1;
-            if (Count(cand_[a]) != 2) continue;
+            if (!mask::IsPair(cand_[a])) continue;
             for (int k = 1; k <= n - 1 - j; ++k) {
                 if (cand_[a + k] != cand_[a]) continue;
                 for (int l = 1; l <= b - ((i + 1) % b); ++l) {
@@ -48,7 +46,7 @@ bool Sudoku::ResolveSquares() {
         if (q % b == 0) continue;
         for (int k = 0; k <= n - 2; ++k) {
             const int a = k * n + q;
-            if (Count(cand_[a]) != 2) continue;
+            if (!mask::IsPair(cand_[a])) continue;
             for (int l = 1; l <= n - 1 - k; ++l) {
                 if (cand_[a + l * n] != cand_[a]) continue;
                 for (int m = 1; m <= b - (q % b); ++m) {
@@ -83,7 +81,7 @@ bool Sudoku::NakedPairsInUnit(const int16_t* cells, Tag tag, bool& result) {
     const int n = gridSize_;
     for (int d = 0; d <= n - 2; ++d) {
         const Mask pair = cand_[cells[d]];
-        if (Count(pair) != 2) continue;
+        if (!mask::IsPair(pair)) continue;
         const Mask p0 = static_cast<Mask>(pair & (~pair + 1));
         const Mask p1 = static_cast<Mask>(pair & ~p0);
         for (int e = d + 1; e < n; ++e) {

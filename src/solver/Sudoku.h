@@ -76,6 +76,9 @@ public:
 
     // The cell's possible symbols in SymbolSet order (length 1: decided).
     std::string CandidateStrings(int index) const;
+    // The same string appended to `out`, for callers that print every cell of every puzzle and
+    // should not allocate a string per cell.
+    void AppendCandidateString(int index, std::string& out) const;
     int32_t SolveScore() const { return solveScore_; }
     const std::string& MethodTrail() const { return methodTrail_; }
 
