@@ -43,9 +43,10 @@ bool Sudoku::ReduceLinesToBlocks() {
             for (; anyConfined; anyConfined &= static_cast<Mask>(anyConfined - 1)) {
                 const int s = mask::Index(anyConfined);
                 const Mask d = static_cast<Mask>(1u << s);
+                // The groups' confined symbols are disjoint, so exactly one holds d; summed
+                // rather than searched, as which one it is follows no pattern.
                 int g = 0;
-                while (g < b && !(confined[g] & d)) ++g;
-                if (g == b) continue;
+                for (int h = 1; h < b; ++h) g += h & -static_cast<int>((confined[h] >> s) & 1u);
                 const int block = rows ? (i / b) * b + g : g * b + i / b;
                 const int16_t* blockCells = unitCells_[1][block].data();
                 // Most confined symbols have nothing to remove: the block's cells outside the
@@ -128,8 +129,9 @@ bool Sudoku::BlockToLine(int i, bool rows, const Mask* groupOr, bool& result) {
          confined &= static_cast<Mask>(confined - 1)) {
         const int s = std::countr_zero(static_cast<unsigned>(confined));
         const Mask symbol = static_cast<Mask>(1u << s);
+        // Exactly one of the block's lines holds the symbol; summed rather than searched.
         int g = 0;
-        while (!(groupOr[g] & symbol)) ++g;
+        for (int h = 1; h < b; ++h) g += h & -static_cast<int>((groupOr[h] >> s) & 1u);
         const int line = (rows ? i / b : i % b) * b + g;
         const int16_t* lineCells = rows ? unitCells_[0][line].data() : columnCells_[line].data();
         // Most confined symbols have nothing to remove: the line's undecided cells holding the
