@@ -43,9 +43,10 @@ bool Sudoku::ReduceLinesToBlocks() {
             for (; anyConfined; anyConfined &= static_cast<Mask>(anyConfined - 1)) {
                 const int s = mask::Index(anyConfined);
                 const Mask d = static_cast<Mask>(1u << s);
+                // The groups' confined symbols are disjoint, so exactly one holds d; summed
+                // rather than searched, as which one it is follows no pattern.
                 int g = 0;
-                while (g < b && !(confined[g] & d)) ++g;
-                if (g == b) continue;
+                for (int h = 1; h < b; ++h) g += h & -static_cast<int>((confined[h] >> s) & 1u);
                 const int block = rows ? (i / b) * b + g : g * b + i / b;
                 const int16_t* blockCells = unitCells_[1][block].data();
                 // Most confined symbols have nothing to remove: the block's cells outside the
@@ -90,44 +91,61 @@ bool Sudoku::ReduceLinesToBlocks() {
 bool Sudoku::ReduceBlocksToLines() {
     currentMethod_ = Technique::BlocksToLines;
     bool result = false;
-    const int n = gridSize_;
+    const int n = gridSize_, b = blockSize_;
     for (int i = 0; i < n; ++i) {
-        // Per symbol, the distinct rows and columns (absolute) of its candidates in the block.
-        Mask rowRecord[kMaxGridSize] = {};
-        Mask columnRecord[kMaxGridSize] = {};
-        for (int j = 0; j < n; ++j) {
-            const int e = unitCells_[1][i][j];
-            const Mask m = cand_[e];
-            if (!mask::HasSeveral(m)) continue;
-            const Mask rowBit = static_cast<Mask>(1u << RowOf(e));
-            const Mask columnBit = static_cast<Mask>(1u << ColumnOf(e));
-            for (Mask left = m; left; left &= static_cast<Mask>(left - 1)) {
-                const int s = std::countr_zero(static_cast<unsigned>(left));
-                rowRecord[s] |= rowBit;
-                columnRecord[s] |= columnBit;
+        // Per row and per column of the block, the candidates of its undecided cells: a symbol
+        // is confined to one line of the block when exactly one of them holds it. (One OR per
+        // cell; a record of rows and columns per symbol took a branch per candidate.)
+        Mask rowOr[4] = {0, 0, 0, 0}, columnOr[4] = {0, 0, 0, 0};
+        const int16_t* cells = unitCells_[1][i].data();
+        for (int t = 0, k = 0; t < b; ++t)
+            for (int v = 0; v < b; ++v, ++k) {
+                const unsigned m = cand_[cells[k]];
+                const Mask open = static_cast<Mask>(m & (0u - mask::HasSeveral(m)));
+                rowOr[t] |= open;
+                columnOr[v] |= open;
             }
-        }
-        if (BlockToLine(i, true, rowRecord, result)) return true;
-        if (BlockToLine(i, false, columnRecord, result)) return true;
+        if (BlockToLine(i, true, rowOr, result)) return true;
+        if (BlockToLine(i, false, columnOr, result)) return true;
     }
     return result;
 }
 
-// Removes each symbol confined to one line of block i from that line outside the block.
+// Removes each symbol confined to one line of block i from that line outside the block, in
+// symbol order; `groupOr` holds the block's lines as ReduceBlocksToLines gathered them.
 // Returns true when a hint was captured and the technique must stop at once.
-bool Sudoku::BlockToLine(int i, bool rows, const Mask* record, bool& result) {
+bool Sudoku::BlockToLine(int i, bool rows, const Mask* groupOr, bool& result) {
     const int n = gridSize_, b = blockSize_;
     const int ownGroup = rows ? i % b : i / b;
     const Tag tag = rows ? Tag::Row : Tag::Column;
-    for (int s = 0; s < n; ++s) {
-        if (!mask::IsSingle(record[s])) continue;
-        const int line = std::countr_zero(static_cast<unsigned>(record[s]));
+    Mask once = 0, twice = 0;
+    for (int g = 0; g < b; ++g) {
+        twice |= static_cast<Mask>(once & groupOr[g]);
+        once |= groupOr[g];
+    }
+    // The block's own stretch of the line is left alone.
+    const unsigned outsideBlock = ~(((1u << b) - 1) << (ownGroup * b));
+    for (Mask confined = static_cast<Mask>(once & ~twice); confined;
+         confined &= static_cast<Mask>(confined - 1)) {
+        const int s = std::countr_zero(static_cast<unsigned>(confined));
         const Mask symbol = static_cast<Mask>(1u << s);
-        bool announced = false;
+        // Exactly one of the block's lines holds the symbol; summed rather than searched.
+        int g = 0;
+        for (int h = 1; h < b; ++h) g += h & -static_cast<int>((groupOr[h] >> s) & 1u);
+        const int line = (rows ? i / b : i % b) * b + g;
+        const int16_t* lineCells = rows ? unitCells_[0][line].data() : columnCells_[line].data();
+        // Most confined symbols have nothing to remove: the line's undecided cells holding the
+        // symbol are picked out without a branch per cell. A placement below only removes
+        // candidates, so the cells still to visit are among these; each is tested again when
+        // its turn comes.
+        unsigned holders = 0;
         for (int l = 0; l < n; ++l) {
-            if (l == ownGroup * b) l += b; // skip the block's own stretch of the line
-            if (l >= n) break;
-            const int cell = rows ? unitCells_[0][line][l] : unitCells_[0][l][line];
+            const unsigned c = cand_[lineCells[l]];
+            holders |= (((c >> s) & 1u) & static_cast<unsigned>(mask::HasSeveral(c))) << l;
+        }
+        bool announced = false;
+        for (unsigned left = holders & outsideBlock; left; left &= left - 1) {
+            const int cell = lineCells[std::countr_zero(left)];
             if (!mask::HasSeveral(cand_[cell]) || !(cand_[cell] & symbol)) continue;
             NoteStep();
             if (!announced) {

@@ -137,7 +137,7 @@ private:
     void PushSingle(int cell) { pending_[++pending_[0]] = static_cast<int16_t>(cell); }
 
     bool HiddenSinglesInUnit(const int16_t* cells, Tag tag, bool& result);
-    bool BlockToLine(int block, bool rows, const Mask* record, bool& result);
+    bool BlockToLine(int block, bool rows, const Mask* groupOr, bool& result);
     bool ResolveSquare(int a);
     bool NakedPairsInUnit(const int16_t* cells, Tag tag, bool& result);
     void HiddenSubsetsInUnit(const int16_t* cells, bool& result);
