@@ -11,13 +11,14 @@ namespace sv {
 bool Sudoku::FindHiddenSubsets() {
     currentMethod_ = Technique::HiddenSubsets;
     bool result = false;
-    for (int u = 0; u < gridSize_; ++u) HiddenSubsetsInUnit(columnCells_[u].data(), result);
-    for (int u = 0; u < gridSize_; ++u) HiddenSubsetsInUnit(unitCells_[0][u].data(), result);
-    for (int u = 0; u < gridSize_; ++u) HiddenSubsetsInUnit(unitCells_[1][u].data(), result);
+    const int n = gridSize_;
+    for (int u = 0; u < n; ++u) HiddenSubsetsInUnit(columnCells_[u].data(), u, result);
+    for (int u = 0; u < n; ++u) HiddenSubsetsInUnit(unitCells_[0][u].data(), n + u, result);
+    for (int u = 0; u < n; ++u) HiddenSubsetsInUnit(unitCells_[1][u].data(), 2 * n + u, result);
     return result;
 }
 
-void Sudoku::HiddenSubsetsInUnit(const int16_t* cells, bool& result) {
+void Sudoku::HiddenSubsetsInUnit(const int16_t* cells, int slot, bool& result) {
     const int n = gridSize_;
     // Per symbol, the unit positions whose candidates hold it, decided cells included, and the
     // symbols found in exactly two, three and four cells: only those can join a subset. A
@@ -26,11 +27,24 @@ void Sudoku::HiddenSubsetsInUnit(const int16_t* cells, bool& result) {
     uint16_t where[kMaxGridSize] = {};
     unsigned exactly[5] = {};
 #if defined(__SSE2__)
+    Mask* const seen = subsetsFoundNothing_[slot].data();
+    lanes::Unit unit;
+    // Remembered only where the scan applied nothing, so the unit still holds `unit`.
+    auto foundNothing = [&] {
+        lanes::Store(seen, unit.low);
+        lanes::Store(seen + 8, unit.high);
+    };
     {
         // The unit's low bytes and high bytes, one byte per position. Bit 7 of every byte
         // gathered by movemask is one symbol's positions; doubling the bytes brings the next
         // lower symbol to bit 7.
-        const lanes::Unit unit = lanes::LoadUnit(cand_.data(), cells, n);
+        unit = lanes::LoadUnit(cand_.data(), cells, n);
+        // The scan is a function of the unit's candidates alone: a unit as it stood when it
+        // last gave nothing gives nothing again. Most passes of the solve loop, and the
+        // guesses that start again from the same snapshot, meet most units unchanged.
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi16(unit.low, lanes::Load(seen)),
+                                           _mm_cmpeq_epi16(unit.high, lanes::Load(seen + 8)));
+        if (_mm_movemask_epi8(same) == 0xFFFF) return;
         const __m128i lowBytes = _mm_set1_epi16(0x00FF);
         __m128i low =
             _mm_packus_epi16(_mm_and_si128(unit.low, lowBytes), _mm_and_si128(unit.high, lowBytes));
@@ -89,7 +103,13 @@ void Sudoku::HiddenSubsetsInUnit(const int16_t* cells, bool& result) {
         if (mask::Count(exactly[size]) < size) exactly[size] = 0;
         wanted |= exactly[size];
     }
-    if (wanted == 0) return;
+    if (wanted == 0) {
+#if defined(__SSE2__)
+        foundNothing();
+#endif
+        return;
+    }
+    bool appliedAny = false;
 
     for (int size = 2; size <= 4; ++size) {
         int groupCount = 0;
@@ -128,11 +148,18 @@ void Sudoku::HiddenSubsetsInUnit(const int16_t* cells, bool& result) {
                 chainRecorder_->OnHiddenSubset(cells, home, subset);
             RecordStep(Technique::HiddenSubsets, Tag::None, 1, 0);
             result = true;
+            appliedAny = true;
             for (uint16_t h = home; h; h &= static_cast<uint16_t>(h - 1))
                 cand_[cells[std::countr_zero(static_cast<unsigned>(h))]] = subset;
             NoteStep();
         }
     }
+#if defined(__SSE2__)
+    if (!appliedAny) foundNothing();
+#else
+    (void)slot;
+    (void)appliedAny;
+#endif
 }
 
 } // namespace sv

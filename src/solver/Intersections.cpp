@@ -5,6 +5,7 @@
 #include "solver/ChainRecorder.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
+#include "solver/UnitLanes.h"
 
 namespace sv {
 
@@ -56,8 +57,20 @@ bool Sudoku::ReduceLinesToBlocks() {
                 const unsigned outsideLine =
                     rows ? ~(((1u << b) - 1) << (i % b * b)) : ~(blockColumn << (i % b));
                 unsigned holders = 0;
+#if defined(__SSE2__)
+                {
+                    const lanes::Unit unit = lanes::LoadUnit(cand_.data(), blockCells, n);
+                    const __m128i symbol = _mm_set1_epi16(static_cast<short>(d));
+                    auto holds = [&](__m128i m) {
+                        return _mm_cmpeq_epi16(_mm_and_si128(m, symbol), symbol);
+                    };
+                    holders = static_cast<unsigned>(
+                        _mm_movemask_epi8(_mm_packs_epi16(holds(unit.low), holds(unit.high))));
+                }
+#else
                 for (int m = 0; m < n; ++m)
                     holders |= ((static_cast<unsigned>(cand_[blockCells[m]]) >> s) & 1u) << m;
+#endif
                 bool announced = false;
                 for (unsigned left = holders & outsideLine; left; left &= left - 1) {
                     const int m = std::countr_zero(left);

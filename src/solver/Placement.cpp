@@ -28,19 +28,35 @@ uint64_t PeersToSweep(const Sudoku::Mask* cand, const int16_t* peers, int end,
     const __m128i zero = _mm_setzero_si128();
     const __m128i allOnes = _mm_set1_epi16(-1);
     // Lanes where the peer does not qualify: lacks the symbol, or has at most one candidate.
-    auto misses = [&](const int16_t* p) {
-        const __m128i c =
-            _mm_setr_epi16(static_cast<short>(cand[p[0]]), static_cast<short>(cand[p[1]]),
-                           static_cast<short>(cand[p[2]]), static_cast<short>(cand[p[3]]),
-                           static_cast<short>(cand[p[4]]), static_cast<short>(cand[p[5]]),
-                           static_cast<short>(cand[p[6]]), static_cast<short>(cand[p[7]]));
+    // A lane left empty reads as a miss.
+    auto misses = [&](__m128i c) {
         const __m128i lacks = _mm_cmpeq_epi16(_mm_and_si128(c, symbol), zero);
         const __m128i fewer = _mm_cmpeq_epi16(_mm_and_si128(c, _mm_add_epi16(c, allOnes)), zero);
         return _mm_or_si128(lacks, fewer);
     };
+    auto gather8 = [&](const int16_t* p) {
+        return _mm_setr_epi16(static_cast<short>(cand[p[0]]), static_cast<short>(cand[p[1]]),
+                              static_cast<short>(cand[p[2]]), static_cast<short>(cand[p[3]]),
+                              static_cast<short>(cand[p[4]]), static_cast<short>(cand[p[5]]),
+                              static_cast<short>(cand[p[6]]), static_cast<short>(cand[p[7]]));
+    };
     uint64_t missed = 0;
-    for (int m = 0; m < end; m += 16) {
-        const __m128i bytes = _mm_packs_epi16(misses(peers + m), misses(peers + m + 8));
+    int m = 0;
+    for (; end - m > 8; m += 16) {
+        const __m128i bytes =
+            _mm_packs_epi16(misses(gather8(peers + m)), misses(gather8(peers + m + 8)));
+        missed |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes))) << m;
+    }
+    // The last few peers (four of a 9x9 list, eight of a 16x16 one) are read alone: a whole
+    // sixteen there was a third of the reads of every placement for nothing.
+    if (m < end) {
+        const __m128i c = end - m > 4
+                              ? gather8(peers + m)
+                              : _mm_setr_epi16(static_cast<short>(cand[peers[m]]),
+                                               static_cast<short>(cand[peers[m + 1]]),
+                                               static_cast<short>(cand[peers[m + 2]]),
+                                               static_cast<short>(cand[peers[m + 3]]), 0, 0, 0, 0);
+        const __m128i bytes = _mm_packs_epi16(misses(c), allOnes);
         missed |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes))) << m;
     }
     return ~missed & wanted;

@@ -140,7 +140,7 @@ private:
     bool BlockToLine(int block, bool rows, const Mask* groupOr, bool& result);
     bool ResolveSquare(int a);
     bool NakedPairsInUnit(const int16_t* cells, Tag tag, bool& result);
-    void HiddenSubsetsInUnit(const int16_t* cells, bool& result);
+    void HiddenSubsetsInUnit(const int16_t* cells, int slot, bool& result);
 
     std::string MaskToString(Mask m) const;
     // The one-symbol mask of a character, 0 for a character outside the symbol set.
@@ -203,6 +203,9 @@ private:
     std::array<uint64_t, (kMaxCells + 1 + 63) / 64> decidedInTrial_{};
     int watchedLeft_ = 0;
     bool trialSettled_ = false;
+    // Per unit (columns, rows, blocks): its candidates when hidden subsets last found nothing
+    // there. All zero at first, a unit that holds nothing, where the scan finds nothing too.
+    std::array<std::array<Mask, kMaxGridSize>, 3 * kMaxGridSize> subsetsFoundNothing_{};
     // By character: its one-symbol mask, so the givens are looked up without a string search.
     // Kept last: it is read rarely, and the hot per-cell arrays keep their places.
     std::array<Mask, 256> symbolMaskOf_{};

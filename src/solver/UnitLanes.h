@@ -31,6 +31,14 @@ inline Unit LoadUnit(const uint16_t* cand, const int16_t* cells, int n) {
             n > 9 ? Gather8(cand, cells + 8) : _mm_cvtsi32_si128(cand[cells[8]])};
 }
 
+// Sixteen masks, unaligned.
+inline __m128i Load(const uint16_t* m) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(m));
+}
+inline void Store(uint16_t* m, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(m), v);
+}
+
 // Each lane's mask when it holds several candidates, else 0.
 inline __m128i Undecided(__m128i m) {
     const __m128i rest = _mm_and_si128(m, _mm_add_epi16(m, _mm_set1_epi16(-1)));
