@@ -45,8 +45,9 @@ QRectF HintOverlay::CellRect(int index) const {
     return QRectF(place.left - x(), place.top - y(), place.size, place.size);
 }
 
-void HintOverlay::Follow(int step) {
+void HintOverlay::Follow(int step, std::vector<NoteMask> candidates) {
     step_ = step;
+    candidates_ = std::move(candidates);
     const int count = static_cast<int>(game_.HintSteps().steps.size());
     if (step < 0 || step >= count) {
         hide();
@@ -65,7 +66,9 @@ void HintOverlay::Follow(int step) {
 
 void HintOverlay::paintEvent(QPaintEvent*) {
     const HintChain& chain = game_.HintSteps();
-    if (step_ < 0 || step_ >= static_cast<int>(chain.steps.size())) return;
+    if (step_ < 0 || step_ >= static_cast<int>(chain.steps.size()) ||
+        candidates_.size() != static_cast<size_t>(game_.board().CellCount() + 1))
+        return;
     const ChainStep& step = chain.steps[step_];
     const Board& board = game_.board();
     const int blockSize = board.BlockSize();
@@ -85,7 +88,6 @@ void HintOverlay::paintEvent(QPaintEvent*) {
     // does), removed ones in the wrong notes' red, the placed one lit. Over them: a stroke
     // through each removed candidate and a ring round the placed one. Where the notes are
     // dots (16x16), the touched cells get their candidates written out over a light backing.
-    const std::vector<NoteMask> candidates = CandidatesBeforeStep(board, chain, step_);
     const std::string& symbols = board.SymbolSet();
     QFont font = this->font();
     font.setBold(false);
@@ -103,7 +105,7 @@ void HintOverlay::paintEvent(QPaintEvent*) {
         }
         const qreal side = square.width() / blockSize;
         for (int k = 0; k < static_cast<int>(symbols.size()); ++k) {
-            if (!(candidates[cell] & (1u << k))) continue;
+            if (!(candidates_[cell] & (1u << k))) continue;
             const char symbol = symbols[static_cast<size_t>(k)];
             const QRectF place(square.left() + (k % blockSize) * side,
                                square.top() + (k / blockSize) * side, side, side);

@@ -5,6 +5,9 @@
 // the step removes struck through and the symbol it places ringed. It follows the game's
 // HintStepChanged and draws only what the game holds; clicks go through it to the cells.
 #include <QWidget>
+#include <vector>
+
+#include "game/Board.h"
 
 namespace sv {
 
@@ -16,8 +19,9 @@ public:
     // A transparent child of `window`, hidden until the game shows a step.
     HintOverlay(QWidget* window, const Game& game);
 
-    // Shows step `step` of the game's HintSteps over the board, or hides (-1).
-    void Follow(int step);
+    // Shows step `step` of the game's HintSteps over the board, with `candidates` what the
+    // cells may hold just before it (CandidatesBeforeStep), or hides (-1).
+    void Follow(int step, std::vector<NoteMask> candidates = {});
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -28,6 +32,7 @@ private:
 
     const Game& game_;
     int step_ = -1;
+    std::vector<NoteMask> candidates_;
 };
 
 } // namespace sv

@@ -67,6 +67,7 @@ void frmSOLVER::ShowHintStep(int step) {
     const HintChain& chain = game_.HintSteps();
     if (step < 0 || step >= static_cast<int>(chain.steps.size())) {
         view_->ShowStepNotes(nullptr);
+        hintOverlay_->Follow(-1);
     } else {
         const Board& board = game_.board();
         const ChainStep& shown = chain.steps[static_cast<size_t>(step)];
@@ -76,10 +77,12 @@ void frmSOLVER::ShowHintStep(int step) {
         for (const CellSymbol& removed : shown.removes)
             notes.removed[static_cast<size_t>(removed.cell)] |= board.NoteBit(removed.symbol);
         if (shown.places.cell > 0)
-            notes.placed[static_cast<size_t>(shown.places.cell)] = board.NoteBit(shown.places.symbol);
+            notes.placed[static_cast<size_t>(shown.places.cell)] =
+                board.NoteBit(shown.places.symbol);
         view_->ShowStepNotes(&notes);
+        // The overlay strikes and rings over the same candidates.
+        hintOverlay_->Follow(step, std::move(notes.candidates));
     }
-    hintOverlay_->Follow(step);
 }
 
 void frmSOLVER::ShowPaused(bool paused) {
