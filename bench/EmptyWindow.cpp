@@ -20,7 +20,8 @@ protected:
         reported_ = true;
         // After the paint, as the game reports.
         QTimer::singleShot(0, [] {
-            std::printf("startup_ms=%.0f rss_kb=%ld\n", sv::MsSinceProcessStart(), sv::ResidentKb());
+            std::printf("startup_ms=%.1f rss_kb=%ld\n", sv::MsSinceProcessStart(),
+                        sv::ResidentKb());
             std::fflush(stdout);
             QCoreApplication::quit();
         });

@@ -23,12 +23,18 @@ run() { # griller, extra args
         cp "$kept" "$XDG_DATA_HOME/Sudoku Voltane/partie-en-cours.txt"
     fi
     shift
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$sv" --measure-startup "$@"
+    launch "$sv" --measure-startup "$@"
+}
+# Runs a program under its own virtual X server; the program reads the moment of its exec from
+# SV_LAUNCHED_AT, which gives the start-up in microseconds instead of the kernel's 10 ms ticks.
+launch() {
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+        bash -c 'SV_LAUNCHED_AT=$EPOCHREALTIME exec "$@"' launcher "$@"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 report() { # label, output of the runs
-    ms=$(grep -o 'startup_ms=[0-9]*' <<<"$2" | cut -d= -f2 | median)
+    ms=$(grep -o 'startup_ms=[0-9.]*' <<<"$2" | cut -d= -f2 | median)
     kb=$(grep -o 'rss_kb=[0-9]*' <<<"$2" | cut -d= -f2 | median)
     echo "$1 ${ms} ms (median of $runs), RSS $((kb / 1024)) MB"
 }
@@ -41,7 +47,7 @@ for size in 9 16; do
     for _ in $(seq "$runs"); do
         out+=$(run "$griller")$'\n'
         if [ "$size" = 9 ] && [ -x "$empty" ]; then
-            floor+=$(xvfb-run -a -s "-screen 0 1280x1024x24" "$empty")$'\n'
+            floor+=$(launch "$empty")$'\n'
         fi
     done
     report "${size}x${size}: start-up to playable board" "$out"

@@ -2,14 +2,42 @@
 // Figures of this process for the start-up measurements: how long since it started, and its
 // resident memory, both from the kernel's records. Qt Core only, so a bare window measured
 // beside the game (bench/EmptyWindow.cpp) counts the same way.
+#include <cstdlib>
+#include <ctime>
 #include <QFile>
 #include <QList>
 #include <unistd.h>
 
 namespace sv {
 
-// Milliseconds since this process started (the kernel counts in clock ticks, 10 ms here).
+// "1765432101.123456" read whatever the decimal mark (the locale may make it a comma).
+inline double LaunchSeconds(const char* text) {
+    double seconds = 0, scale = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            if (scale == 0) {
+                seconds = seconds * 10 + (*c - '0');
+            } else {
+                seconds += (*c - '0') * scale;
+                scale /= 10;
+            }
+        } else if (scale == 0) {
+            scale = 0.1;
+        }
+    }
+    return seconds;
+}
+
+// Milliseconds since this process started. A launcher that writes its own wall-clock time
+// (seconds, as bash's $EPOCHREALTIME gives it) into SV_LAUNCHED_AT just before it execs us
+// gives microseconds; otherwise the kernel's record, kept in clock ticks (10 ms here).
 inline double MsSinceProcessStart() {
+    if (const char* launched = std::getenv("SV_LAUNCHED_AT")) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double nowSeconds = static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+        return (nowSeconds - LaunchSeconds(launched)) * 1000.0;
+    }
     QFile stat(QStringLiteral("/proc/self/stat"));
     QFile uptime(QStringLiteral("/proc/uptime"));
     if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly)) return -1;

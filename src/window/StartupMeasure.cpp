@@ -28,7 +28,7 @@ public:
 
 private:
     void Report() {
-        std::printf("startup_ms=%.0f rss_kb=%ld\n", MsSinceProcessStart(), ResidentKb());
+        std::printf("startup_ms=%.1f rss_kb=%ld\n", MsSinceProcessStart(), ResidentKb());
         if (rebuilds_ > 0) {
             window_.game().model().BlockSize = 4;
             QElapsedTimer t;
