@@ -12,7 +12,6 @@ constexpr int kAreaWatchMs = 500;
 QtTrayIcon::QtTrayIcon(QObject* parent) : QObject(parent) {
     heldClick_.setSingleShot(true);
     connect(&heldClick_, &QTimer::timeout, this, [this] { Report(Activation::Click); });
-    connect(&icon_, &QSystemTrayIcon::activated, this, &QtTrayIcon::Activated);
     areaWatch_.setInterval(kAreaWatchMs);
     connect(&areaWatch_, &QTimer::timeout, this, &QtTrayIcon::CheckAreaStillThere);
 }
@@ -21,18 +20,31 @@ bool QtTrayIcon::AreaAvailable() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+QtTrayIcon::~QtTrayIcon() = default;
+
+QSystemTrayIcon& QtTrayIcon::MadeIcon() {
+    if (!icon_) {
+        icon_ = std::make_unique<QSystemTrayIcon>(picture_);
+        icon_->setToolTip(toolTip_);
+        connect(icon_.get(), &QSystemTrayIcon::activated, this, &QtTrayIcon::Activated);
+    }
+    return *icon_;
+}
+
 void QtTrayIcon::SetIcon(const QIcon& icon) {
-    icon_.setIcon(icon);
+    picture_ = icon;
+    if (icon_) icon_->setIcon(icon);
 }
 
 void QtTrayIcon::SetToolTip(const QString& text) {
-    icon_.setToolTip(text);
+    toolTip_ = text;
+    if (icon_) icon_->setToolTip(text);
 }
 
 void QtTrayIcon::SetShown(bool shown) {
     // A click held back for an icon that goes away is not reported any more.
     if (!shown) heldClick_.stop();
-    icon_.setVisible(shown);
+    if (shown || icon_) MadeIcon().setVisible(shown);
     if (shown)
         areaWatch_.start();
     else
@@ -40,13 +52,13 @@ void QtTrayIcon::SetShown(bool shown) {
 }
 
 void QtTrayIcon::CheckAreaStillThere() {
-    if (!icon_.isVisible() || QSystemTrayIcon::isSystemTrayAvailable()) return;
+    if (!Shown() || QSystemTrayIcon::isSystemTrayAvailable()) return;
     areaWatch_.stop();
     if (onAreaGone) onAreaGone();
 }
 
 bool QtTrayIcon::Shown() const {
-    return icon_.isVisible();
+    return icon_ && icon_->isVisible();
 }
 
 void QtTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {

@@ -1,8 +1,13 @@
 #pragma once
 // The notification-area icon through Qt's QSystemTrayIcon (an embedded icon on X11 desktops, a
 // status notifier where the desktop offers one). While the icon is shown, a notification area
-// that goes away (its program ends or crashes) is noticed within a second.
+// that goes away (its program ends or crashes) is noticed within a second. Qt's icon is made the
+// first time it is shown: making it asks the desktop's session bus about status notifiers, which
+// costs every start a few milliseconds although most games never leave the window.
+#include <memory>
+
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QObject>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -15,6 +20,7 @@ class QtTrayIcon : public QObject, public TrayIcon {
     Q_OBJECT
 public:
     explicit QtTrayIcon(QObject* parent = nullptr);
+    ~QtTrayIcon() override;
 
     bool AreaAvailable() const override;
     void SetIcon(const QIcon& icon) override;
@@ -35,8 +41,12 @@ private:
     // While the icon is in the notification area: whether the area is still there. Qt says
     // nothing when it goes, so it is asked now and then.
     void CheckAreaStillThere();
+    // Qt's icon, made with the picture and tip given so far.
+    QSystemTrayIcon& MadeIcon();
 
-    QSystemTrayIcon icon_;
+    std::unique_ptr<QSystemTrayIcon> icon_;
+    QIcon picture_;
+    QString toolTip_;
     QTimer heldClick_;
     QTimer areaWatch_;
     // Since the last right click that could begin a double click; invalid when none can.
