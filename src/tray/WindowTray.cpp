@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include "tray/IconFile.h"
+
 namespace sv {
 
 namespace {
@@ -65,7 +67,7 @@ void CTasknook::MinToTasknook() {
 }
 
 void CTasknook::ChangeIcon(const QString& path) {
-    QIcon icon(path);
+    QIcon icon = IconFromFile(path);
     // QIcon takes any path; only a file it could read gives it sizes.
     if (icon.availableSizes().isEmpty())
         icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);

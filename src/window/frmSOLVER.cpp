@@ -31,6 +31,7 @@
 #include "settings/WindowPreferences.h"
 #include "shell/Dialogs.h"
 #include "shell/WindowServices.h"
+#include "tray/IconFile.h"
 #include "window/BoardGeometry.h"
 #include "window/BoardView.h"
 #include "window/ConfirmQuit.h"
@@ -93,7 +94,7 @@ frmSOLVER::frmSOLVER(ProgramSeams& services, QWidget* parent)
     setFixedSize(kWindowWidth, kWindowHeight);
     QCoreApplication::instance()->installEventFilter(this);
     // The program's icon, which the other windows take from this one.
-    setWindowIcon(QIcon(ShippedFolder(services_.programDir) + QStringLiteral("/me.ico")));
+    setWindowIcon(IconFromFile(ShippedFolder(services_.programDir) + QStringLiteral("/me.ico")));
     BuildControls();
     printFeedback_ = std::make_unique<StatusStripFeedback>(*SB_, *BP_);
     printSession_ = std::make_unique<PrintSession>(
