@@ -1,6 +1,7 @@
 #pragma once
 // Small pictures drawn in code rather than shipped as image files: `draw` paints on a 16 by 16
-// canvas, and the icon holds it at 16 and 32 pixels, so it stays sharp at either scale.
+// canvas, scaled to whatever size the icon is asked for, so it stays sharp at any scale. Nothing
+// is drawn until the picture is first shown: menus full of pictures cost nothing to build.
 #include <functional>
 #include <QIcon>
 
@@ -8,6 +9,6 @@ class QPainter;
 
 namespace sv {
 
-QIcon DrawnIcon(const std::function<void(QPainter&)>& draw);
+QIcon DrawnIcon(std::function<void(QPainter&)> draw);
 
 } // namespace sv
