@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 
 #include "controls/BgrColor.h"
@@ -177,6 +178,71 @@ QSize isButton::sizeHint() const {
     return {std::max(fm.horizontalAdvance(caption_) + 16, 24), fm.height() + 12};
 }
 
+QPixmap isButton::FacePicture(const QRectF& face, qreal radius, bool enabled, bool down) const {
+    // A board is many buttons of one size in a handful of states: each face is drawn once, and
+    // the antialiased rounded corners, the slow part of painting a button, are not drawn again.
+    enum Fill { Disabled, Down, Back, Hover, Normal };
+    const Fill fill = !enabled               ? Disabled
+                      : down                 ? Down
+                      : backColor_.isValid() ? Back
+                      : hovered_             ? Hover
+                                             : Normal;
+    const bool focusRing = hasFocus() && enabled;
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("isButton %1x%2@%3 %4 %5 %6 %7 %8")
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(fill)
+                            .arg(fill == Back ? backColor_.rgba() : 0)
+                            .arg(hovered_)
+                            .arg(frameColor_.isValid() ? frameColor_.rgba() : 0)
+                            .arg(focusRing);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) return picture;
+
+    const Look& look = SharedLook();
+    picture = QPixmap(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (fill) {
+    case Disabled:
+        p.setBrush(look.disabled);
+        break;
+    case Down:
+        p.setBrush(look.pressed);
+        break;
+    case Back:
+        p.setBrush(FaceBrush(backColor_.lighter(112), backColor_.darker(108)));
+        break;
+    case Hover:
+        p.setBrush(look.hover);
+        break;
+    case Normal:
+        p.setBrush(look.normal);
+        break;
+    }
+    p.setPen(!enabled ? look.disabledBorder : hovered_ ? look.hoverBorder : look.border);
+    p.drawRoundedRect(face, radius, radius);
+    if (frameColor_.isValid()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(frameColor_, 2));
+        p.drawRoundedRect(face.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
+    }
+    if (focusRing) {
+        // Inside the selection frame when there is one, so both show.
+        const qreal inset = frameColor_.isValid() ? 3.5 : 1.5;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(look.focusRing);
+        p.drawRoundedRect(face.adjusted(inset, inset, -inset, -inset), radius, radius);
+    }
+    p.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
 void isButton::paintEvent(QPaintEvent*) {
     const Look& look = SharedLook();
     const bool enabled = isEnabled();
@@ -194,30 +260,7 @@ void isButton::paintEvent(QPaintEvent*) {
             p.setRenderHint(QPainter::Antialiasing, false);
         }
     } else {
-        p.setRenderHint(QPainter::Antialiasing);
-        if (!enabled)
-            p.setBrush(look.disabled);
-        else if (down)
-            p.setBrush(look.pressed);
-        else if (backColor_.isValid())
-            p.setBrush(FaceBrush(backColor_.lighter(112), backColor_.darker(108)));
-        else
-            p.setBrush(hovered_ ? look.hover : look.normal);
-        p.setPen(!enabled ? look.disabledBorder : hovered_ ? look.hoverBorder : look.border);
-        p.drawRoundedRect(face, radius, radius);
-        if (frameColor_.isValid()) {
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(frameColor_, 2));
-            p.drawRoundedRect(face.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
-        }
-        if (hasFocus() && enabled) {
-            // Inside the selection frame when there is one, so both show.
-            const qreal inset = frameColor_.isValid() ? 3.5 : 1.5;
-            p.setBrush(Qt::NoBrush);
-            p.setPen(look.focusRing);
-            p.drawRoundedRect(face.adjusted(inset, inset, -inset, -inset), radius, radius);
-        }
-        p.setRenderHint(QPainter::Antialiasing, false);
+        p.drawPixmap(0, 0, FacePicture(face, radius, enabled, down));
     }
 
     // The pressed look moves the content down and right by one pixel.

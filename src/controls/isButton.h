@@ -74,6 +74,8 @@ protected:
 
 private:
     void PaintMarks(QPainter& p, const QRect& content);
+    // The raised face with its border, selection frame and focus ring, as a shared picture.
+    QPixmap FacePicture(const QRectF& face, qreal radius, bool enabled, bool down) const;
 
     QString caption_;
     CellMarks marks_;
