@@ -12,7 +12,7 @@ needs=(
     "ninja-build|runs the build"
     "g++|compiles C++20"
     "ccache|keeps compiled files, so a second build takes seconds"
-    "qt6-base-dev|Qt 6 Widgets, PrintSupport, Network and Test: the game and its window tests"
+    "qt6-base-dev|Qt 6 Widgets, PrintSupport, Test and Network: the game and its window tests"
     "qt6-base-dev-tools|moc, Qt's code generator"
     "libgl-dev|OpenGL headers, which Qt's CMake files look for"
     "libexpat1-dev|expat, the small C parser the core reads XML puzzle collections with (no Qt in the core)"

@@ -1,12 +1,12 @@
 #include "window/SingleInstance.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -16,6 +16,7 @@
 
 #include "files/FileSystem.h"
 #include "window/CallRequest.h"
+#include "window/LocalSocket.h"
 
 namespace sv {
 
@@ -23,6 +24,9 @@ namespace {
 
 // How often the running copy checks that it still listens.
 constexpr int kListenCheckMs = 2000;
+// Starts waiting to be accepted; more than are ever answered at once, so that a crowd of silent
+// callers cannot keep a real start from connecting before they are dropped.
+constexpr int kListenBacklog = 64;
 
 QString SocketPathBeside(const QString& lockPath) {
     const QString suffix = QStringLiteral(".lock");
@@ -50,7 +54,9 @@ FileInstanceLock::FileInstanceLock(QString path)
     : path_(std::move(path)), socketPath_(SocketPathBeside(path_)) {}
 
 FileInstanceLock::~FileInstanceLock() {
-    if (server_) server_->close();
+    for (const auto& caller : callers_) local_socket::Close(caller->fd);
+    callers_.clear();
+    if (Listening()) StopListening();
     if (lockFd_ >= 0) ::close(lockFd_);
 }
 
@@ -105,10 +111,9 @@ bool FileInstanceLock::TryAcquire() {
 bool FileInstanceLock::CallRunningCopy() {
     // The running copy may still be starting and not listen yet: try again for a little while.
     const QDeadlineTimer deadline(kCallPatienceMs);
-    QLocalSocket socket;
-    for (;;) {
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) break;
+    const std::string path = QFile::encodeName(socketPath_).toStdString();
+    int fd;
+    while ((fd = local_socket::Connect(path)) < 0) {
         if (deadline.hasExpired()) {
             Warn(QStringLiteral("a running copy holds %1 but does not answer at %2")
                      .arg(path_, socketPath_));
@@ -116,53 +121,53 @@ bool FileInstanceLock::CallRunningCopy() {
         }
         QThread::msleep(50);
     }
-    socket.write(kBringBackRequest.data(), static_cast<qint64>(kBringBackRequest.size()));
-    bool sent = true;
-    while (sent && socket.bytesToWrite() > 0)
-        sent = socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
-    socket.disconnectFromServer();
+    const bool sent = local_socket::SendAll(
+        fd, kBringBackRequest, static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
+    local_socket::Close(fd);
     return sent;
 }
 
 void FileInstanceLock::AnswerLaterStarts(std::function<void()> bringBack) {
     bringBack_ = std::move(bringBack);
-    if (server_ || lockFd_ < 0) return;
+    if (watch_ || lockFd_ < 0) return;
     Listen();
-    // Qt closes a server whose accept fails (no descriptor left, say) and removes its socket,
-    // and tells nobody; a cleaner may remove the socket too. Look now and then, and listen
-    // again.
+    // Accepting may fail for a while (no descriptor left, say), and a cleaner may remove the
+    // socket: look now and then, and listen again.
     watch_ = std::make_unique<QTimer>();
     QObject::connect(watch_.get(), &QTimer::timeout, watch_.get(), [this] {
-        if (!server_->isListening() || !IsSocketAt(socketPath_)) Listen();
+        if (!Listening() || !IsSocketAt(socketPath_))
+            Listen();
+        else
+            listening_->setEnabled(true);
     });
     watch_->start(kListenCheckMs);
 }
 
 bool FileInstanceLock::Listening() const {
-    return server_ && server_->isListening();
+    return listenFd_ >= 0;
+}
+
+void FileInstanceLock::StopListening() {
+    listening_.reset();
+    local_socket::Close(listenFd_);
+    listenFd_ = -1;
+    // Our socket goes with us; anything else at its path is not ours.
+    RemoveStaleSocket(socketPath_);
 }
 
 bool FileInstanceLock::Listen() {
-    if (!server_) {
-        server_ = std::make_unique<QLocalServer>();
-        // Only this user's own starts may call.
-        server_->setSocketOptions(QLocalServer::UserAccessOption);
-        server_->setMaxPendingConnections(kMostCallers);
-        QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(),
-                         [this] { AcceptCalls(); });
-    }
-    if (server_->isListening()) {
-        // Closing removes whatever is at the path: only when that is nothing, or a socket.
+    if (Listening()) {
+        // Stopping removes whatever is at the path: only when that is nothing, or a socket.
         struct stat info {};
         if (::lstat(QFile::encodeName(socketPath_).constData(), &info) == 0 &&
             !S_ISSOCK(info.st_mode))
             return false;
-        server_->close();
+        StopListening();
     }
     // This copy holds the lock, so no other copy runs: a socket at the path belongs to a copy
     // that crashed, and would keep us from listening. Anything else there is not ours.
     RemoveStaleSocket(socketPath_);
-    // Qt's listening puts its socket in place by renaming it over whatever is at the path.
+    // Listening puts the socket in place by renaming it over whatever is at the path.
     struct stat existing {};
     if (::lstat(QFile::encodeName(socketPath_).constData(), &existing) == 0) {
         if (!listenFailureTold_)
@@ -170,51 +175,77 @@ bool FileInstanceLock::Listen() {
         listenFailureTold_ = true;
         return false;
     }
-    if (server_->listen(socketPath_)) {
+    std::string why;
+    listenFd_ =
+        local_socket::ListenAt(QFile::encodeName(socketPath_).toStdString(), kListenBacklog, why);
+    if (listenFd_ >= 0) {
+        listening_ = std::make_unique<QSocketNotifier>(listenFd_, QSocketNotifier::Read);
+        QObject::connect(listening_.get(), &QSocketNotifier::activated, listening_.get(),
+                         [this] { AcceptCalls(); });
         listenFailureTold_ = false;
         return true;
     }
     if (!listenFailureTold_)
         Warn(QStringLiteral("cannot answer later starts at %1 (%2)")
-                 .arg(socketPath_, server_->errorString()));
+                 .arg(socketPath_, QString::fromStdString(why)));
     listenFailureTold_ = true;
     return false;
 }
 
 void FileInstanceLock::AcceptCalls() {
-    while (QLocalSocket* caller = server_->nextPendingConnection()) {
-        if (callers_ >= kMostCallers) {
-            caller->abort();
-            caller->deleteLater();
+    for (;;) {
+        bool failed = false;
+        const int fd = local_socket::Accept(listenFd_, failed);
+        if (fd < 0) {
+            // Asked again when the watch next looks, rather than at once and for ever.
+            if (failed) listening_->setEnabled(false);
+            return;
+        }
+        if (callers_.size() >= static_cast<std::size_t>(kMostCallers)) {
+            local_socket::Close(fd);
             continue;
         }
-        ++callers_;
-        QObject::connect(caller, &QObject::destroyed, server_.get(), [this] { --callers_; });
-        QObject::connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-        QObject::connect(caller, &QLocalSocket::readyRead, caller,
-                         [this, caller] { ReadCall(*caller); });
+        auto caller = std::make_unique<Caller>();
+        Caller* c = caller.get();
+        c->fd = fd;
+        c->readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        QObject::connect(c->readable.get(), &QSocketNotifier::activated, c->readable.get(),
+                         [this, c] { ReadCall(*c); });
         // A caller that says nothing is not a start of ours.
-        QTimer::singleShot(kCallerSilenceMs, caller, [caller] {
-            caller->abort();
-            caller->deleteLater();
-        });
-        ReadCall(*caller);
+        c->silence = std::make_unique<QTimer>();
+        c->silence->setSingleShot(true);
+        QObject::connect(c->silence.get(), &QTimer::timeout, c->silence.get(),
+                         [this, c] { DropCaller(*c); });
+        c->silence->start(kCallerSilenceMs);
+        callers_.push_back(std::move(caller));
+        ReadCall(*c);
     }
 }
 
-void FileInstanceLock::ReadCall(QLocalSocket& caller) {
-    const QByteArray received = caller.peek(static_cast<qint64>(kLongestRequest) + 1);
-    switch (
-        JudgeCall(std::string_view(received.constData(), static_cast<size_t>(received.size())))) {
+void FileInstanceLock::DropCaller(Caller& caller) {
+    const auto it = std::find_if(callers_.begin(), callers_.end(),
+                                 [&](const auto& c) { return c.get() == &caller; });
+    if (it == callers_.end()) return;
+    local_socket::Close(caller.fd);
+    // Dropped from its own notifier's or timer's report: both go once that report is over.
+    caller.readable->setEnabled(false);
+    caller.readable.release()->deleteLater();
+    caller.silence->stop();
+    caller.silence.release()->deleteLater();
+    callers_.erase(it);
+}
+
+void FileInstanceLock::ReadCall(Caller& caller) {
+    const bool open = local_socket::ReadAvailable(caller.fd, caller.received, kLongestRequest + 1);
+    switch (JudgeCall(caller.received)) {
     case CallVerdict::Waiting:
+        if (!open) DropCaller(caller);
         return;
     case CallVerdict::Refused:
-        caller.abort();
-        caller.deleteLater();
+        DropCaller(caller);
         return;
     case CallVerdict::BringBack:
-        caller.disconnectFromServer();
-        caller.deleteLater();
+        DropCaller(caller);
         if (bringBack_) bringBack_();
         return;
     }

@@ -13,9 +13,10 @@
 #include <functional>
 #include <memory>
 #include <QString>
+#include <string>
+#include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 class QTimer;
 
 namespace sv {
@@ -55,16 +56,27 @@ public:
     bool Listening() const;
 
 private:
+    // A later start connected, and what it has said so far.
+    struct Caller {
+        int fd = -1;
+        std::string received;
+        std::unique_ptr<QSocketNotifier> readable;
+        std::unique_ptr<QTimer> silence;
+    };
+
     bool Listen();
+    void StopListening();
     void AcceptCalls();
-    void ReadCall(QLocalSocket& caller);
+    void ReadCall(Caller& caller);
+    void DropCaller(Caller& caller);
 
     QString path_;
     QString socketPath_;
     int lockFd_ = -1;
-    std::unique_ptr<QLocalServer> server_;
+    int listenFd_ = -1;
+    std::unique_ptr<QSocketNotifier> listening_;
     std::unique_ptr<QTimer> watch_;
-    int callers_ = 0;
+    std::vector<std::unique_ptr<Caller>> callers_;
     bool listenFailureTold_ = false; // said once until listening works again
     std::function<void()> bringBack_;
 };
