@@ -45,6 +45,10 @@ int SettingsStore::GetInt(const QString& section, const QString& key, int defaul
 }
 
 void SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
+    // The same value again (the player's name at every start, say) leaves the file alone:
+    // rewriting it costs a lock, a temporary file and a rename for nothing.
+    const QVariant stored = settings_->value(Path(section, key));
+    if (stored.metaType().id() == QMetaType::QString && stored.toString() == value) return;
     settings_->setValue(Path(section, key), value);
     // Written at the moment of the change, so a crash later does not lose it.
     settings_->sync();

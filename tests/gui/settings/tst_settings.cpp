@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "language/UiText.h"
 #include "settings/SettingsStore.h"
@@ -90,6 +91,23 @@ private slots:
         QCOMPARE(again.GetSetting(setting::AideButton), QString("0"));
         QVERIFY(again.Get(setting::AideResol));
         QCOMPARE(again.Get(setting::Level), 6);
+    }
+
+    void theSameValueLeavesTheFileAlone() {
+        SettingsStore store(Ini());
+        store.Save(setting::Level, 3);
+        const auto inode = [this] {
+            struct stat info {};
+            ::stat(QFile::encodeName(Ini()).constData(), &info);
+            return info.st_ino;
+        };
+        // Each write replaces the file with a new one; a value saved again is no write.
+        const auto first = inode();
+        store.Save(setting::Level, 3);
+        QCOMPARE(inode(), first);
+        store.Save(setting::Level, 4);
+        QVERIFY(inode() != first);
+        QCOMPARE(SettingsStore(Ini()).Get(setting::Level), 4);
     }
 
     void handEditedListReadsAsText() {
