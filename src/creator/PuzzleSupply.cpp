@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "creator/Creator.h"
@@ -32,8 +33,15 @@ std::string Creator::SectionName(int level) const {
 std::string Creator::CreatePuzzle(int level) {
     if (level < 0 || level >= kLevelCount) return "";
     const std::string section = SectionName(level);
+    // The book is read once per deal: counting, finding the key and reading its value all work
+    // on the same lines (a book of some thousand puzzles takes a millisecond to read).
     const std::vector<std::string>* book = HeldBook();
-    const int count = book ? NumKeys(seam_, *book, section) : NumKeys(seam_, BookPath, section);
+    std::optional<std::vector<std::string>> readNow;
+    if (!book) {
+        readNow = ReadBookLines(seam_, BookPath);
+        if (readNow) book = &*readNow;
+    }
+    const int count = book ? NumKeys(seam_, *book, section) : 0;
     std::string s;
     bool generate = false;
     if (count != 0) {
@@ -43,12 +51,7 @@ std::string Creator::CreatePuzzle(int level) {
             generate = true; // the same entry twice in a row: make a new one instead
         } else {
             LastDraw = draw;
-            if (book) {
-                s = ReadIniString(*book, section, GetKey(seam_, *book, section, c - 1));
-            } else {
-                const std::string key = GetKey(seam_, BookPath, section, c - 1);
-                s = ReadIniString(seam_, BookPath, section, key);
-            }
+            s = ReadIniString(*book, section, GetKey(seam_, *book, section, c - 1));
         }
     } else if (!AutoCreate) {
         seam_.ShowMessage(UiString(Text::NoPuzzleForLevel), kProgramTitle,
