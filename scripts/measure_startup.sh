@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Start-up figures of the game under a virtual X server: time from process start to the first
 # playable board painted, resident memory at that moment, and the time to rebuild a 16x16
-# board. Uses a throw-away settings store, so the player's own settings are not touched. With a
-# kept game file, each start finds it in the data folder and brings it back instead of dealing.
+# board. Uses a throw-away settings store, so the player's own settings are not touched.
+# Measured starts are a returning player's: the settings store as the start before left it (the
+# first start of all stores the player's name and the like, and is measured on its own line).
+# No game is kept between the runs, so each start deals; with a kept game file, each start finds
+# it in the data folder and brings it back instead.
 # Usage: scripts/measure_startup.sh [build-dir] [runs] [kept-game-file]
 set -euo pipefail
 build=${1:-build}
@@ -15,14 +18,17 @@ export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 ini="$XDG_CONFIG_HOME/Sudoku Voltane/Sudoku Voltane.ini"
 
-run() { # griller, extra args
+fresh_store() { # griller: a settings store naming the grid size alone, as on a first start
+    rm -rf "$XDG_CONFIG_HOME"
     mkdir -p "$(dirname "$ini")"
     printf '[Options]\nGriller=%s\n' "$1" >"$ini"
+}
+run() { # extra args
+    rm -f "$XDG_DATA_HOME/Sudoku Voltane/partie-en-cours.txt"
     if [ -n "$kept" ]; then
         mkdir -p "$XDG_DATA_HOME/Sudoku Voltane"
         cp "$kept" "$XDG_DATA_HOME/Sudoku Voltane/partie-en-cours.txt"
     fi
-    shift
     launch "$sv" --measure-startup "$@"
 }
 # Runs a program under its own virtual X server; the program reads the moment of its exec from
@@ -41,16 +47,28 @@ report() { # label, output of the runs
 # A bare Qt window, taking turns with the 9x9 runs, gives the floor under the same load.
 empty="$(cd "$build" && pwd)/empty_window"
 floor=""
+first=""
 for size in 9 16; do
     griller=$([ "$size" = 16 ] && echo 1 || echo 0)
+    fresh_store "$griller"
+    run >/dev/null # the first start of all, which later starts find behind them
     out=""
     for _ in $(seq "$runs"); do
-        out+=$(run "$griller")$'\n'
-        if [ "$size" = 9 ] && [ -x "$empty" ]; then
-            floor+=$(launch "$empty")$'\n'
+        out+=$(run)$'\n'
+        if [ "$size" = 9 ]; then
+            [ -x "$empty" ] && floor+=$(launch "$empty")$'\n'
+            # A first start of all, on a store of its own, then back to the returning player's.
+            saved=$(mktemp -d)
+            cp -a "$XDG_CONFIG_HOME/." "$saved/"
+            fresh_store "$griller"
+            first+=$(run)$'\n'
+            rm -rf "$XDG_CONFIG_HOME" && mkdir -p "$XDG_CONFIG_HOME" && cp -a "$saved/." "$XDG_CONFIG_HOME/"
+            rm -rf "$saved"
         fi
     done
     report "${size}x${size}: start-up to playable board" "$out"
 done
+report "9x9, the first start of all (a settings store naming the grid size alone):" "$first"
 [ -n "$floor" ] && report "an empty Qt window (the floor), start-up to painted:" "$floor"
-echo "16x16 board rebuild: $(run 0 --measure-rebuild=20 | grep -o 'rebuild16_ms=[0-9.]*' | cut -d= -f2) ms (mean of 20)"
+fresh_store 0
+echo "16x16 board rebuild: $(run --measure-rebuild=20 | grep -o 'rebuild16_ms=[0-9.]*' | cut -d= -f2) ms (mean of 20)"
