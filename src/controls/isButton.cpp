@@ -178,9 +178,11 @@ QSize isButton::sizeHint() const {
     return {std::max(fm.horizontalAdvance(caption_) + 16, 24), fm.height() + 12};
 }
 
-QPixmap isButton::FacePicture(const QRectF& face, qreal radius, bool enabled, bool down) const {
-    // A board is many buttons of one size in a handful of states: each face is drawn once, and
-    // the antialiased rounded corners, the slow part of painting a button, are not drawn again.
+QPixmap isButton::FacePicture(const QRectF& face, qreal radius, bool enabled, bool down,
+                              const QString& symbol) const {
+    // A board is many buttons of one size in a handful of states showing the same few symbols:
+    // each face is drawn once, with its symbol, and neither the antialiased rounded corners nor
+    // the laying out of the symbol, the slow parts of painting a button, are done again.
     enum Fill { Disabled, Down, Back, Hover, Normal };
     const Fill fill = !enabled               ? Disabled
                       : down                 ? Down
@@ -197,7 +199,12 @@ QPixmap isButton::FacePicture(const QRectF& face, qreal radius, bool enabled, bo
                             .arg(fill == Back ? backColor_.rgba() : 0)
                             .arg(hovered_)
                             .arg(frameColor_.isValid() ? frameColor_.rgba() : 0)
-                            .arg(focusRing);
+                            .arg(focusRing) +
+                        (symbol.isEmpty() ? QString()
+                                          : QStringLiteral(" %1 %2 %3")
+                                                .arg(symbol)
+                                                .arg(SymbolPen(enabled).rgba())
+                                                .arg(font().key()));
     QPixmap picture;
     if (QPixmapCache::find(key, &picture)) return picture;
 
@@ -238,6 +245,12 @@ QPixmap isButton::FacePicture(const QRectF& face, qreal radius, bool enabled, bo
         p.setPen(look.focusRing);
         p.drawRoundedRect(face.adjusted(inset, inset, -inset, -inset), radius, radius);
     }
+    if (!symbol.isEmpty()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setFont(font());
+        p.setPen(SymbolPen(enabled));
+        p.drawText(ContentBox(down), Qt::AlignCenter | Qt::TextWordWrap, symbol);
+    }
     p.end();
     QPixmapCache::insert(key, picture);
     return picture;
@@ -260,12 +273,14 @@ void isButton::paintEvent(QPaintEvent*) {
             p.setRenderHint(QPainter::Antialiasing, false);
         }
     } else {
-        p.drawPixmap(0, 0, FacePicture(face, radius, enabled, down));
+        // A board's cell: its one symbol comes with the shared face.
+        const bool symbolInFace = icon_.isNull() && caption_.size() == 1;
+        p.drawPixmap(0, 0,
+                     FacePicture(face, radius, enabled, down, symbolInFace ? caption_ : QString()));
+        if (symbolInFace) return;
     }
 
-    // The pressed look moves the content down and right by one pixel.
-    QRect content = rect().adjusted(3, 2, -3, -2);
-    if (down) content.translate(1, 1);
+    QRect content = ContentBox(down);
     if (!icon_.isNull()) {
         const int side = std::min({16, content.height(), content.width()});
         const QIcon::Mode mode = enabled ? QIcon::Normal : QIcon::Disabled;
@@ -282,8 +297,19 @@ void isButton::paintEvent(QPaintEvent*) {
         if (marks_.shown && enabled) PaintMarks(p, rect().adjusted(2, 2, -2, -2));
         return;
     }
-    p.setPen(enabled ? FromBgr(foreColor_) : look.disabledText);
+    p.setPen(SymbolPen(enabled));
     p.drawText(content, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+}
+
+QRect isButton::ContentBox(bool down) const {
+    // The pressed look moves the content down and right by one pixel.
+    QRect content = rect().adjusted(3, 2, -3, -2);
+    if (down) content.translate(1, 1);
+    return content;
+}
+
+QColor isButton::SymbolPen(bool enabled) const {
+    return enabled ? FromBgr(foreColor_) : SharedLook().disabledText;
 }
 
 void isButton::mousePressEvent(QMouseEvent* e) {

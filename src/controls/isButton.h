@@ -74,8 +74,13 @@ protected:
 
 private:
     void PaintMarks(QPainter& p, const QRect& content);
-    // The raised face with its border, selection frame and focus ring, as a shared picture.
-    QPixmap FacePicture(const QRectF& face, qreal radius, bool enabled, bool down) const;
+    // The raised face with its border, selection frame and focus ring, and `symbol` when not
+    // empty, as a shared picture.
+    QPixmap FacePicture(const QRectF& face, qreal radius, bool enabled, bool down,
+                        const QString& symbol) const;
+    // Where the caption, icon or notes go.
+    QRect ContentBox(bool down) const;
+    QColor SymbolPen(bool enabled) const;
 
     QString caption_;
     CellMarks marks_;
