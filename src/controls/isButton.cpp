@@ -191,20 +191,19 @@ QPixmap isButton::FacePicture(const QRectF& face, qreal radius, bool enabled, bo
                                              : Normal;
     const bool focusRing = hasFocus() && enabled;
     const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("isButton %1x%2@%3 %4 %5 %6 %7 %8")
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio)
-                            .arg(fill)
-                            .arg(fill == Back ? backColor_.rgba() : 0)
-                            .arg(hovered_)
-                            .arg(frameColor_.isValid() ? frameColor_.rgba() : 0)
-                            .arg(focusRing) +
-                        (symbol.isEmpty() ? QString()
-                                          : QStringLiteral(" %1 %2 %3")
-                                                .arg(symbol)
-                                                .arg(SymbolPen(enabled).rgba())
-                                                .arg(font().key()));
+    // Everything the picture depends on, packed: the key is built at every paint of every cell.
+    const int state[] = {width(),
+                         height(),
+                         qRound(ratio * 1000),
+                         fill,
+                         static_cast<int>(fill == Back ? backColor_.rgba() : 0),
+                         static_cast<int>(frameColor_.isValid() ? frameColor_.rgba() : 0),
+                         static_cast<int>(symbol.isEmpty() ? 0 : SymbolPen(enabled).rgba()),
+                         hovered_,
+                         focusRing};
+    QString key = QStringLiteral("isButton") +
+                  QString::fromLatin1(reinterpret_cast<const char*>(state), sizeof state);
+    if (!symbol.isEmpty()) key += symbol + font().key();
     QPixmap picture;
     if (QPixmapCache::find(key, &picture)) return picture;
 
