@@ -15,6 +15,7 @@ needs=(
     "qt6-base-dev|Qt 6 Widgets, PrintSupport, Test and Network: the game and its window tests"
     "qt6-base-dev-tools|moc, Qt's code generator"
     "libgl-dev|OpenGL headers, which Qt's CMake files look for"
+    "libfontconfig-dev|fontconfig's header: the game reads the font configuration on a second core while it connects to the display"
     "libexpat1-dev|expat, the small C parser the core reads XML puzzle collections with (no Qt in the core)"
     "libgtest-dev|GoogleTest, for the core's tests"
     "libbenchmark-dev|Google Benchmark, for the benchmark programs"

@@ -17,6 +17,7 @@
 #include "shell/Clipboard.h"
 #include "shell/Dialogs.h"
 #include "tray/QtTrayIcon.h"
+#include "window/FontWarmUp.h"
 #include "window/frmSOLVER.h"
 #include "window/PopupMenus.h"
 #include "window/ProgramSeams.h"
@@ -25,7 +26,9 @@
 #include "window/TerminationSignal.h"
 
 int main(int argc, char** argv) {
+    sv::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.Join();
     // Names the installed desktop entry, so a desktop matches the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("sudoku-voltane"));
     // The main window may be hidden in the notification area while the help or a question is
