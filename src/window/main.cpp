@@ -26,6 +26,8 @@
 #include "window/TerminationSignal.h"
 
 int main(int argc, char** argv) {
+    // The font configuration is read on a second core while Qt connects to the display, and is
+    // there before the first caption needs it.
     sv::FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.Join();
