@@ -22,6 +22,7 @@ needs=(
     "qqwing|the yardstick of the benchmark scripts"
     "xvfb|a virtual X display for the tests that start the real game"
     "xauth|lets xvfb-run open that display"
+    "dbus-daemon|dbus-run-session: a session bus, as a desktop has, for each start the start-up measurement times"
     "qt6-translations-l10n|message-box buttons in the desktop's language"
     "poppler-utils|the printing tests read the PDF files back (pdftotext, pdfinfo)"
     "xdotool|the script tests click as a player would"

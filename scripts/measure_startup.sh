@@ -33,8 +33,15 @@ run() { # extra args
 }
 # Runs a program under its own virtual X server; the program reads the moment of its exec from
 # SV_LAUNCHED_AT, which gives the start-up in microseconds instead of the kernel's 10 ms ticks.
+# A desktop session has a D-Bus session bus, which Qt asks about accessibility at start; without
+# one, the D-Bus library looks for a program to start one along the whole PATH first. Each start
+# gets a session bus of its own when dbus-run-session is there (NO_SESSION_BUS=1: never).
+session=()
+if [ -z "${NO_SESSION_BUS:-}" ] && command -v dbus-run-session >/dev/null; then
+    session=(dbus-run-session --)
+fi
 launch() {
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "${session[@]}" \
         bash -c 'SV_LAUNCHED_AT=$EPOCHREALTIME exec "$@"' launcher "$@"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
@@ -71,4 +78,5 @@ done
 report "9x9, the first start of all (a settings store naming the grid size alone):" "$first"
 [ -n "$floor" ] && report "an empty Qt window (the floor), start-up to painted:" "$floor"
 fresh_store 0
+echo "each start ${session[*]:+in a D-Bus session of its own}${session[*]:-without a D-Bus session bus}"
 echo "16x16 board rebuild: $(run --measure-rebuild=20 | grep -o 'rebuild16_ms=[0-9.]*' | cut -d= -f2) ms (mean of 20)"
