@@ -7,6 +7,8 @@
 # No game is kept between the runs, so each start deals; with a kept game file, each start finds
 # it in the data folder and brings it back instead.
 # Usage: scripts/measure_startup.sh [build-dir] [runs] [kept-game-file]
+#        BEFORE=<another build-dir> also times that build's game, taking turns with the 9x9 runs
+#        (a build older than 2026-12-13 counts in the kernel's 10 ms ticks).
 set -euo pipefail
 build=${1:-build}
 runs=${2:-5}
@@ -29,7 +31,7 @@ run() { # extra args
         mkdir -p "$XDG_DATA_HOME/Sudoku Voltane"
         cp "$kept" "$XDG_DATA_HOME/Sudoku Voltane/partie-en-cours.txt"
     fi
-    launch "$sv" --measure-startup "$@"
+    launch "${program:-$sv}" --measure-startup "$@"
 }
 # Runs a program under its own virtual X server; the program reads the moment of its exec from
 # SV_LAUNCHED_AT, which gives the start-up in microseconds instead of the kernel's 10 ms ticks.
@@ -40,9 +42,10 @@ session=()
 if [ -z "${NO_SESSION_BUS:-}" ] && command -v dbus-run-session >/dev/null; then
     session=(dbus-run-session --)
 fi
-launch() {
+launch() { # the bus's own complaint about its descriptor limit is dropped
     xvfb-run -a -s "-screen 0 1280x1024x24" "${session[@]}" \
-        bash -c 'SV_LAUNCHED_AT=$EPOCHREALTIME exec "$@"' launcher "$@"
+        bash -c 'SV_LAUNCHED_AT=$EPOCHREALTIME exec "$@"' launcher "$@" \
+        2> >(grep -v '^dbus-daemon\[' >&2)
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
@@ -55,6 +58,7 @@ report() { # label, output of the runs
 empty="$(cd "$build" && pwd)/empty_window"
 floor=""
 first=""
+before=""
 for size in 9 16; do
     griller=$([ "$size" = 16 ] && echo 1 || echo 0)
     fresh_store "$griller"
@@ -64,6 +68,7 @@ for size in 9 16; do
         out+=$(run)$'\n'
         if [ "$size" = 9 ]; then
             [ -x "$empty" ] && floor+=$(launch "$empty")$'\n'
+            [ -n "${BEFORE:-}" ] && before+=$(program="$(cd "$BEFORE" && pwd)/sv" run)$'\n'
             # A first start of all, on a store of its own, then back to the returning player's.
             saved=$(mktemp -d)
             cp -a "$XDG_CONFIG_HOME/." "$saved/"
@@ -76,7 +81,12 @@ for size in 9 16; do
     report "${size}x${size}: start-up to playable board" "$out"
 done
 report "9x9, the first start of all (a settings store naming the grid size alone):" "$first"
+[ -n "$before" ] && report "9x9, the game built in $BEFORE:" "$before"
 [ -n "$floor" ] && report "an empty Qt window (the floor), start-up to painted:" "$floor"
 fresh_store 0
-echo "each start ${session[*]:+in a D-Bus session of its own}${session[*]:-without a D-Bus session bus}"
+if [ ${#session[@]} -gt 0 ]; then
+    echo "each start in a D-Bus session of its own"
+else
+    echo "each start without a D-Bus session bus"
+fi
 echo "16x16 board rebuild: $(run --measure-rebuild=20 | grep -o 'rebuild16_ms=[0-9.]*' | cut -d= -f2) ms (mean of 20)"
