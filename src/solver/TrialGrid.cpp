@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "solver/CellUnits.h"
 #include "solver/MaskOps.h"
 
@@ -30,12 +34,43 @@ void TrialGrid::SetupGeometry(int blockSize) {
         }
     }
     watched_.fill(0);
+    // Load reads whole sixteens of cells: the slots past a smaller grid must hold nothing.
+    cand_.fill(0);
+    baseCand_.fill(0);
 }
 
 void TrialGrid::Load(const Mask* cand) {
     std::memcpy(baseCand_.data(), cand, sizeof(Mask) * (cellCount_ + 1));
     for (int s = 0; s < gridSize_; ++s) baseHolders_[s] = {};
     baseOpen_ = {};
+#if defined(__SSE2__)
+    // Sixteen cells at a time, one compare per symbol: a cell at a time this took a branch
+    // per candidate and was a tenth of the forcing pass. Cell k is read from slot k of the
+    // copy, whose slots past the grid are kept at 0 (see SetupGeometry).
+    const Mask* cells = baseCand_.data() + 1;
+    const __m128i allOnes = _mm_set1_epi16(-1), zero = _mm_setzero_si128();
+    for (int k = 0; k < cellCount_; k += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + k));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + k + 8));
+        auto bits = [&](__m128i x, __m128i y) {
+            return static_cast<uint64_t>(
+                       static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(x, y))))
+                   << (k & 63);
+        };
+        auto several = [&](__m128i m) {
+            const __m128i rest = _mm_and_si128(m, _mm_add_epi16(m, allOnes));
+            return _mm_andnot_si128(_mm_cmpeq_epi16(rest, zero), allOnes);
+        };
+        baseOpen_[k >> 6] |= bits(several(a), several(b));
+        for (int s = 0; s < gridSize_; ++s) {
+            const __m128i symbol = _mm_set1_epi16(static_cast<short>(1u << s));
+            auto holds = [&](__m128i m) {
+                return _mm_cmpeq_epi16(_mm_and_si128(m, symbol), symbol);
+            };
+            baseHolders_[s][k >> 6] |= bits(holds(a), holds(b));
+        }
+    }
+#else
     for (int k = 1; k <= cellCount_; ++k) {
         const unsigned c = cand[k];
         const uint64_t bit = uint64_t{1} << ((k - 1) & 63);
@@ -44,6 +79,7 @@ void TrialGrid::Load(const Mask* cand) {
         for (unsigned left = c; left; left &= left - 1)
             baseHolders_[std::countr_zero(left)][w] |= bit;
     }
+#endif
     Reset();
 }
 
