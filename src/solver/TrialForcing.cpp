@@ -5,6 +5,7 @@
 #include "solver/ChainRecorder.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
+#include "solver/UnitLanes.h"
 
 namespace sv {
 
@@ -26,23 +27,45 @@ bool Sudoku::TryForcingCell() {
     // symbol and one other. Per unit, the symbols of its two-candidate cells seen once and
     // more than once tell, without running any trial, whether all of a cell's trials can
     // start; every trial starts from the entry grid, so they are counted once per call.
-    // (The cells' pairs are picked out first in one straight pass, which vectorises.)
-    Mask pairOf[kMaxCells + 1];
-    for (int i = 0; i <= cellCount_; ++i) {
-        const unsigned c = cand_[i];
-        pairOf[i] = static_cast<Mask>(c & (0u - mask::IsPair(c)));
-    }
     Mask pairOnce[3][kMaxGridSize], pairTwice[3][kMaxGridSize];
     for (int u = 0; u < gridSize_; ++u) {
         const int16_t* units[3] = {unitCells_[0][u].data(), columnCells_[u].data(),
                                    unitCells_[1][u].data()};
         for (int kind = 0; kind < 3; ++kind) {
             Mask once = 0, twice = 0;
+#if defined(__SSE2__)
+            {
+                // A unit at a time, as hidden singles counts its symbols: the lanes that are
+                // not pairs are cleared, then halved until lane 0 holds the whole unit.
+                const lanes::Unit unit = lanes::LoadUnit(cand_.data(), units[kind], gridSize_);
+                const __m128i allOnes = _mm_set1_epi16(-1), zero = _mm_setzero_si128();
+                auto pairs = [&](__m128i m) {
+                    const __m128i rest = _mm_and_si128(m, _mm_add_epi16(m, allOnes));
+                    const __m128i last = _mm_and_si128(rest, _mm_add_epi16(rest, allOnes));
+                    const __m128i pair =
+                        _mm_andnot_si128(_mm_cmpeq_epi16(rest, zero), _mm_cmpeq_epi16(last, zero));
+                    return _mm_and_si128(m, pair);
+                };
+                const __m128i a = pairs(unit.low), b = pairs(unit.high);
+                __m128i o = _mm_or_si128(a, b), t = _mm_and_si128(a, b);
+                auto fold = [&](__m128i upper, __m128i upperTwice) {
+                    t = _mm_or_si128(_mm_or_si128(t, upperTwice), _mm_and_si128(o, upper));
+                    o = _mm_or_si128(o, upper);
+                };
+                fold(_mm_srli_si128(o, 8), _mm_srli_si128(t, 8));
+                fold(_mm_srli_si128(o, 4), _mm_srli_si128(t, 4));
+                fold(_mm_srli_si128(o, 2), _mm_srli_si128(t, 2));
+                once = static_cast<Mask>(_mm_cvtsi128_si32(o));
+                twice = static_cast<Mask>(_mm_cvtsi128_si32(t));
+            }
+#else
             for (int k = 0; k < gridSize_; ++k) {
-                const Mask pair = pairOf[units[kind][k]];
+                const unsigned c = cand_[units[kind][k]];
+                const Mask pair = static_cast<Mask>(c & (0u - mask::IsPair(c)));
                 twice |= static_cast<Mask>(once & pair);
                 once |= pair;
             }
+#endif
             pairOnce[kind][u] = once;
             pairTwice[kind][u] = twice;
         }
@@ -51,7 +74,7 @@ bool Sudoku::TryForcingCell() {
     // its own symbols).
     auto fruitfulSymbols = [&](int cell) {
         const Mask c = cand_[cell];
-        const bool pair = pairOf[cell] != 0;
+        const bool pair = mask::IsPair(c);
         const int units[3] = {RowOf(cell), ColumnOf(cell), BlockOf(cell)};
         Mask others = 0;
         for (int kind = 0; kind < 3; ++kind)
