@@ -35,7 +35,6 @@ void TrialGrid::SetupGeometry(int blockSize) {
     }
     watched_.fill(0);
     // Load reads whole sixteens of cells: the slots past a smaller grid must hold nothing.
-    cand_.fill(0);
     baseCand_.fill(0);
 }
 
@@ -45,7 +44,7 @@ void TrialGrid::Load(const Mask* cand) {
     baseOpen_ = {};
 #if defined(__SSE2__)
     // Sixteen cells at a time, one compare per symbol: a cell at a time this took a branch
-    // per candidate and was a tenth of the forcing pass. Cell k is read from slot k of the
+    // per candidate and was a tenth of the forcing pass. Bit k is cell k + 1, read from the
     // copy, whose slots past the grid are kept at 0 (see SetupGeometry).
     const Mask* cells = baseCand_.data() + 1;
     const __m128i allOnes = _mm_set1_epi16(-1), zero = _mm_setzero_si128();

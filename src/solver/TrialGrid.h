@@ -54,7 +54,8 @@ private:
     enum PeerGroup { kAll, kBlock, kRow, kColumn };
     std::array<std::array<Bits, 4>, kMaxCells + 1> peers_{};
     // The grid during a trial and as loaded: candidates, each symbol's cells that hold it
-    // among several candidates, and the cells with several candidates.
+    // (decided ones included; a placement reads them together with the open cells), and the
+    // cells with several candidates.
     std::array<Mask, kMaxCells + 1> cand_{}, baseCand_{};
     std::array<Bits, 16> holders_{}, baseHolders_{};
     Bits open_{}, baseOpen_{};
