@@ -64,6 +64,7 @@ void Sudoku::SetupGeometry() {
             if (m / b != row / b) peers_[cell][count++] = columnCells_[column][m];
     }
 
+    trials_.SetupGeometry(b);
     cand_.fill(0);
     savedCand_.fill(0);
     cellValue_.fill(0);

@@ -164,17 +164,6 @@ void Sudoku::PlaceValue(int cell) {
                                     : Tag::Column,
                        t, 0);
             if (hintFound_) return;
-            if (trialTracking_ == TrialTracking::Off) continue;
-            if (trialTracking_ == TrialTracking::Noting) {
-                decidedInTrial_[t >> 6] |= uint64_t{1} << (t & 63);
-                continue;
-            }
-            // A decided cell never changes again within the propagation, so a trial that has
-            // contradicted every cell still in the running can stop here.
-            if (watchedValue_[t] != 0 && watchedValue_[t] != c && --watchedLeft_ == 0) {
-                trialSettled_ = true;
-                return;
-            }
         }
     }
 
@@ -182,7 +171,6 @@ void Sudoku::PlaceValue(int cell) {
         const int t = pending_[pending_[0]];
         --pending_[0];
         PlaceValue(t);
-        if (trialSettled_) return;
     }
 }
 

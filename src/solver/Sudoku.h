@@ -13,6 +13,7 @@
 
 #include "solver/HintChain.h"
 #include "solver/Technique.h"
+#include "solver/TrialGrid.h"
 
 namespace sv {
 
@@ -129,7 +130,7 @@ private:
     // Records one step: its points go to the score; in hint mode it may capture the hint.
     void RecordStep(Technique kind, Tag tag, int cell, Mask symbol) {
         solveScore_ += kStepPoints[static_cast<int>(kind)][tag == Tag::None ? 0 : 1];
-        if (hintMode_ && !hintCaptureSuspended_) HintModeStep(kind, tag, cell, symbol);
+        if (hintMode_) HintModeStep(kind, tag, cell, symbol);
     }
     void HintModeStep(Technique kind, Tag tag, int cell, Mask symbol);
     void CaptureIfQualifies(Technique kind, Tag tag, int cell, Mask symbol);
@@ -180,8 +181,6 @@ private:
     int32_t savedScore_ = 0;
     bool hintMode_ = false;
     bool hintFound_ = false;
-    // Trials of technique 8 propagate fully; only its own record may capture a hint.
-    bool hintCaptureSuspended_ = false;
     std::string hintText_;
     int hintRow_ = 0;
     int hintColumn_ = 0;
@@ -190,19 +189,10 @@ private:
     // The hint's symbol is already held by a filled cell of its row, column or block.
     bool HintContradictsBoard() const;
 
-    // Technique 8: the grid on entry, and the cells still in the running with their value.
-    std::array<Mask, kMaxCells + 1> forcingBase_{};
+    // Technique 8: its trials, and the cells still in the running with their value.
+    TrialGrid trials_;
     std::array<int16_t, kMaxCells> forcingCells_{};
     std::array<Mask, kMaxCells> forcingValues_{};
-    // While a later trial runs: each running cell's value (0 for others), how many running
-    // cells the trial has not yet contradicted, and whether it contradicted them all.
-    std::array<Mask, kMaxCells + 1> watchedValue_{};
-    // The first trial notes every cell it decides; later trials watch the running cells.
-    enum class TrialTracking : uint8_t { Off, Noting, Watching };
-    TrialTracking trialTracking_ = TrialTracking::Off;
-    std::array<uint64_t, (kMaxCells + 1 + 63) / 64> decidedInTrial_{};
-    int watchedLeft_ = 0;
-    bool trialSettled_ = false;
     // Per unit (columns, rows, blocks): its candidates when hidden subsets last found nothing
     // there. All zero at first, a unit that holds nothing, where the scan finds nothing too.
     std::array<std::array<Mask, kMaxGridSize>, 3 * kMaxGridSize> subsetsFoundNothing_{};

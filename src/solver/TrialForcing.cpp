@@ -1,58 +1,71 @@
 // Technique 8: try every candidate of one undecided cell; a cell that ends up with the same
 // single symbol in every trial is forced to it.
 #include <bit>
-#include <cstring>
 
 #include "solver/ChainRecorder.h"
 #include "solver/MaskOps.h"
 #include "solver/Sudoku.h"
+#include "solver/UnitLanes.h"
 
 namespace sv {
 
 using mask::Count;
 
 bool Sudoku::TryForcingCell() {
-    const size_t bytes = sizeof(Mask) * (cellCount_ + 1);
-    Mask* const base = forcingBase_.data();
-    std::memcpy(base, cand_.data(), bytes);
-    const int32_t keptScore = solveScore_;
-    // Trials propagate fully even in hint mode: a hint seen inside one trial means nothing,
-    // only the forced cell's own record below may become the hint.
-    hintCaptureSuspended_ = true;
-    auto restore = [&] {
-        std::memcpy(cand_.data(), base, bytes);
-        solveScore_ = keptScore;
-    };
+    // The trials run on a grid of their own and leave this one, its score and its hint
+    // untouched.
+    trials_.Load(cand_.data());
 
     // A cell qualifies when it was open on entry and every trial leaves it with the same
     // string of at most one symbol. Instead of keeping every trial's grid, the cells still in
     // the running are kept with the first trial's value, in cell order, and each later trial
     // strikes out those it contradicts. Once none is left the cell being tried can force
-    // nothing, and its remaining trials would change nothing observable (they restore the
-    // candidates and the score, and only a call's very first placement can touch the trail).
+    // nothing, and its remaining trials would change nothing observable.
     //
     // Most cells have a trial that decides nothing: a trial's propagation starts only where
     // the tried symbol leaves a peer with one candidate, i.e. at a peer holding exactly that
     // symbol and one other. Per unit, the symbols of its two-candidate cells seen once and
     // more than once tell, without running any trial, whether all of a cell's trials can
     // start; every trial starts from the entry grid, so they are counted once per call.
-    // (The cells' pairs are picked out first in one straight pass, which vectorises.)
-    Mask pairOf[kMaxCells + 1];
-    for (int i = 0; i <= cellCount_; ++i) {
-        const unsigned c = cand_[i];
-        pairOf[i] = static_cast<Mask>(c & (0u - mask::IsPair(c)));
-    }
     Mask pairOnce[3][kMaxGridSize], pairTwice[3][kMaxGridSize];
     for (int u = 0; u < gridSize_; ++u) {
         const int16_t* units[3] = {unitCells_[0][u].data(), columnCells_[u].data(),
                                    unitCells_[1][u].data()};
         for (int kind = 0; kind < 3; ++kind) {
             Mask once = 0, twice = 0;
+#if defined(__SSE2__)
+            {
+                // A unit at a time, as hidden singles counts its symbols: the lanes that are
+                // not pairs are cleared, then halved until lane 0 holds the whole unit.
+                const lanes::Unit unit = lanes::LoadUnit(cand_.data(), units[kind], gridSize_);
+                const __m128i allOnes = _mm_set1_epi16(-1), zero = _mm_setzero_si128();
+                auto pairs = [&](__m128i m) {
+                    const __m128i rest = _mm_and_si128(m, _mm_add_epi16(m, allOnes));
+                    const __m128i last = _mm_and_si128(rest, _mm_add_epi16(rest, allOnes));
+                    const __m128i pair =
+                        _mm_andnot_si128(_mm_cmpeq_epi16(rest, zero), _mm_cmpeq_epi16(last, zero));
+                    return _mm_and_si128(m, pair);
+                };
+                const __m128i a = pairs(unit.low), b = pairs(unit.high);
+                __m128i o = _mm_or_si128(a, b), t = _mm_and_si128(a, b);
+                auto fold = [&](__m128i upper, __m128i upperTwice) {
+                    t = _mm_or_si128(_mm_or_si128(t, upperTwice), _mm_and_si128(o, upper));
+                    o = _mm_or_si128(o, upper);
+                };
+                fold(_mm_srli_si128(o, 8), _mm_srli_si128(t, 8));
+                fold(_mm_srli_si128(o, 4), _mm_srli_si128(t, 4));
+                fold(_mm_srli_si128(o, 2), _mm_srli_si128(t, 2));
+                once = static_cast<Mask>(_mm_cvtsi128_si32(o));
+                twice = static_cast<Mask>(_mm_cvtsi128_si32(t));
+            }
+#else
             for (int k = 0; k < gridSize_; ++k) {
-                const Mask pair = pairOf[units[kind][k]];
+                const unsigned c = cand_[units[kind][k]];
+                const Mask pair = static_cast<Mask>(c & (0u - mask::IsPair(c)));
                 twice |= static_cast<Mask>(once & pair);
                 once |= pair;
             }
+#endif
             pairOnce[kind][u] = once;
             pairTwice[kind][u] = twice;
         }
@@ -61,7 +74,7 @@ bool Sudoku::TryForcingCell() {
     // its own symbols).
     auto fruitfulSymbols = [&](int cell) {
         const Mask c = cand_[cell];
-        const bool pair = pairOf[cell] != 0;
+        const bool pair = mask::IsPair(c);
         const int units[3] = {RowOf(cell), ColumnOf(cell), BlockOf(cell)};
         Mask others = 0;
         for (int kind = 0; kind < 3; ++kind)
@@ -74,89 +87,55 @@ bool Sudoku::TryForcingCell() {
         int j = 1;
         int n = 0;
         int alive = 0;
-        bool touched = false;
         for (;;) {
             // Decided and emptied cells have nothing to try.
-            while (!mask::HasSeveral(cand_[m])) {
-                if (++m > cellCount_) {
-                    solveScore_ = keptScore;
-                    hintCaptureSuspended_ = false;
-                    return false;
-                }
-            }
+            while (!mask::HasSeveral(cand_[m]))
+                if (++m > cellCount_) return false;
             n = Count(cand_[m]);
+            // Every trial once began with a placement, whose trail mark is the only trace a
+            // trial leaves (and only the call's first one can add to the trail).
+            NotePlacement();
             if (j == 1 && fruitfulSymbols(m) != cand_[m]) {
                 // One of its trials decides nothing, so no cell can agree across all of them
-                // and this cell is done. Of its trials only the first placement's trail mark
-                // would outlive the restores.
-                NotePlacement();
+                // and this cell is done.
                 alive = 0;
                 ++m;
                 break;
             }
-            touched = true;
-            cand_[m] = mask::Nth(cand_[m], j);
+            const Mask symbol = mask::Nth(cand_[m], j);
             if (j == 1) {
                 // The cells this trial decides are exactly those open on entry and decided
                 // after it (a propagation never empties a cell). The tried cell itself is not
                 // among them: it takes another symbol in every later trial.
-                decidedInTrial_.fill(0);
-                trialTracking_ = TrialTracking::Noting;
-                PlaceValue(m);
-                trialTracking_ = TrialTracking::Off;
-                for (size_t w = 0; w < decidedInTrial_.size(); ++w)
-                    for (uint64_t bits = decidedInTrial_[w]; bits; bits &= bits - 1) {
-                        const int k = static_cast<int>(w * 64) + std::countr_zero(bits);
-                        forcingCells_[alive] = static_cast<int16_t>(k);
-                        forcingValues_[alive] = cand_[k];
-                        ++alive;
-                    }
+                trials_.Try(m, symbol);
+                alive = trials_.Decided(m, forcingCells_.data(), forcingValues_.data());
             } else {
-                for (int a = 0; a < alive; ++a) watchedValue_[forcingCells_[a]] = forcingValues_[a];
-                watchedLeft_ = alive;
-                trialTracking_ = TrialTracking::Watching;
-                PlaceValue(m);
-                trialTracking_ = TrialTracking::Off;
-                for (int a = 0; a < alive; ++a) watchedValue_[forcingCells_[a]] = 0;
-                if (trialSettled_) {
-                    // Stopped half-way: nothing left to compare, and the stack is dropped as
-                    // a finished propagation would have emptied it.
-                    trialSettled_ = false;
-                    pending_[0] = 0;
-                    alive = 0;
-                } else {
-                    int kept = 0;
-                    for (int a = 0; a < alive; ++a)
-                        if (cand_[forcingCells_[a]] == forcingValues_[a]) {
-                            forcingCells_[kept] = forcingCells_[a];
-                            forcingValues_[kept] = forcingValues_[a];
-                            ++kept;
-                        }
-                    alive = kept;
-                }
+                trials_.TryWatching(m, symbol, forcingCells_.data(), alive);
+                int kept = 0;
+                for (int a = 0; a < alive; ++a)
+                    if (trials_.Candidates(forcingCells_[a]) == forcingValues_[a]) {
+                        forcingCells_[kept] = forcingCells_[a];
+                        forcingValues_[kept] = forcingValues_[a];
+                        ++kept;
+                    }
+                alive = kept;
             }
+            trials_.Reset();
             if (j == n || alive == 0) {
                 ++m;
                 break;
             }
-            restore();
             ++j;
         }
 
-        hintFound_ = false;
-        if (touched) restore();
         // The first qualifying cell decides, even when its string is empty (a contradiction
         // in every trial), in which case this cell forces nothing.
         if (alive == 0 || forcingValues_[0] == 0) {
-            if (m > cellCount_) {
-                hintCaptureSuspended_ = false;
-                return false;
-            }
+            if (m > cellCount_) return false;
             continue;
         }
         const int forcedCell = forcingCells_[0];
         const Mask forced = forcingValues_[0];
-        hintCaptureSuspended_ = false;
         currentMethod_ = Technique::TrialForcing;
         NoteStep();
         // The cell just tried is the one before m.
