@@ -42,10 +42,12 @@ session=()
 if [ -z "${NO_SESSION_BUS:-}" ] && command -v dbus-run-session >/dev/null; then
     session=(dbus-run-session --)
 fi
-launch() { # the bus's own complaint about its descriptor limit is dropped
+# What the programs say on standard error is kept aside and shown at the end, without the bus's
+# own complaint about its descriptor limit: a filter running beside each start would take the
+# processor from it.
+launch() {
     xvfb-run -a -s "-screen 0 1280x1024x24" "${session[@]}" \
-        bash -c 'SV_LAUNCHED_AT=$EPOCHREALTIME exec "$@"' launcher "$@" \
-        2> >(grep -v '^dbus-daemon\[' >&2)
+        bash -c 'SV_LAUNCHED_AT=$EPOCHREALTIME exec "$@"' launcher "$@" 2>>"$home/errors"
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
@@ -90,3 +92,4 @@ else
     echo "each start without a D-Bus session bus"
 fi
 echo "16x16 board rebuild: $(run --measure-rebuild=20 | grep -o 'rebuild16_ms=[0-9.]*' | cut -d= -f2) ms (mean of 20)"
+grep -v '^dbus-daemon\[' "$home/errors" >&2 || true
