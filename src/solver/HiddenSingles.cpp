@@ -27,20 +27,10 @@ bool Sudoku::HiddenSinglesInUnit(const int16_t* cells, Tag tag, bool& result) {
         Mask once = 0, twice = 0;
 #if defined(__SSE2__)
         {
-            // Decided cells count for nothing. The lanes are halved until lane 0 holds the
-            // whole unit: a symbol is seen twice when either half saw it twice, or both once.
+            // Decided cells count for nothing.
             const lanes::Unit unit = lanes::LoadUnit(cand_.data(), cells, n);
-            const __m128i a = lanes::Undecided(unit.low), b = lanes::Undecided(unit.high);
-            __m128i o = _mm_or_si128(a, b), t = _mm_and_si128(a, b);
-            auto fold = [&](__m128i upper, __m128i upperTwice) {
-                t = _mm_or_si128(_mm_or_si128(t, upperTwice), _mm_and_si128(o, upper));
-                o = _mm_or_si128(o, upper);
-            };
-            fold(_mm_srli_si128(o, 8), _mm_srli_si128(t, 8));
-            fold(_mm_srli_si128(o, 4), _mm_srli_si128(t, 4));
-            fold(_mm_srli_si128(o, 2), _mm_srli_si128(t, 2));
-            once = static_cast<Mask>(_mm_cvtsi128_si32(o));
-            twice = static_cast<Mask>(_mm_cvtsi128_si32(t));
+            lanes::SeenOnceAndTwice(lanes::Undecided(unit.low), lanes::Undecided(unit.high), once,
+                                    twice);
         }
 #else
         for (int k = 0; k < n; ++k) {

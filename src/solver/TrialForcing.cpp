@@ -35,8 +35,8 @@ bool Sudoku::TryForcingCell() {
             Mask once = 0, twice = 0;
 #if defined(__SSE2__)
             {
-                // A unit at a time, as hidden singles counts its symbols: the lanes that are
-                // not pairs are cleared, then halved until lane 0 holds the whole unit.
+                // A unit at a time, as hidden singles counts its symbols, with the lanes that
+                // are not pairs cleared.
                 const lanes::Unit unit = lanes::LoadUnit(cand_.data(), units[kind], gridSize_);
                 const __m128i allOnes = _mm_set1_epi16(-1), zero = _mm_setzero_si128();
                 auto pairs = [&](__m128i m) {
@@ -46,17 +46,7 @@ bool Sudoku::TryForcingCell() {
                         _mm_andnot_si128(_mm_cmpeq_epi16(rest, zero), _mm_cmpeq_epi16(last, zero));
                     return _mm_and_si128(m, pair);
                 };
-                const __m128i a = pairs(unit.low), b = pairs(unit.high);
-                __m128i o = _mm_or_si128(a, b), t = _mm_and_si128(a, b);
-                auto fold = [&](__m128i upper, __m128i upperTwice) {
-                    t = _mm_or_si128(_mm_or_si128(t, upperTwice), _mm_and_si128(o, upper));
-                    o = _mm_or_si128(o, upper);
-                };
-                fold(_mm_srli_si128(o, 8), _mm_srli_si128(t, 8));
-                fold(_mm_srli_si128(o, 4), _mm_srli_si128(t, 4));
-                fold(_mm_srli_si128(o, 2), _mm_srli_si128(t, 2));
-                once = static_cast<Mask>(_mm_cvtsi128_si32(o));
-                twice = static_cast<Mask>(_mm_cvtsi128_si32(t));
+                lanes::SeenOnceAndTwice(pairs(unit.low), pairs(unit.high), once, twice);
             }
 #else
             for (int k = 0; k < gridSize_; ++k) {

@@ -45,6 +45,22 @@ inline __m128i Undecided(__m128i m) {
     return _mm_andnot_si128(_mm_cmpeq_epi16(rest, _mm_setzero_si128()), m);
 }
 
+// The symbols seen in one lane or more (`once`) and in two lanes or more (`twice`) of a unit
+// loaded as `low` and `high`. The lanes are halved until lane 0 holds the whole unit: a symbol
+// is seen twice when either half saw it twice, or both halves once.
+inline void SeenOnceAndTwice(__m128i low, __m128i high, uint16_t& once, uint16_t& twice) {
+    __m128i o = _mm_or_si128(low, high), t = _mm_and_si128(low, high);
+    auto fold = [&](__m128i upper, __m128i upperTwice) {
+        t = _mm_or_si128(_mm_or_si128(t, upperTwice), _mm_and_si128(o, upper));
+        o = _mm_or_si128(o, upper);
+    };
+    fold(_mm_srli_si128(o, 8), _mm_srli_si128(t, 8));
+    fold(_mm_srli_si128(o, 4), _mm_srli_si128(t, 4));
+    fold(_mm_srli_si128(o, 2), _mm_srli_si128(t, 2));
+    once = static_cast<uint16_t>(_mm_cvtsi128_si32(o));
+    twice = static_cast<uint16_t>(_mm_cvtsi128_si32(t));
+}
+
 } // namespace sv::lanes
 
 #endif
