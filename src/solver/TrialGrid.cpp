@@ -18,11 +18,14 @@ void TrialGrid::SetupGeometry(int blockSize) {
     cellCount_ = gridSize_ * gridSize_;
     words_ = (cellCount_ + 63) / 64;
     for (auto& sets : peers_) sets = {};
+    // Each cell's units worked out once, not once per pair of cells.
+    std::array<CellUnits, kMaxCells> units{};
+    for (int a = 0; a < cellCount_; ++a) units[a] = UnitsOfCell(a, blockSize);
     for (int a = 1; a <= cellCount_; ++a) {
-        const CellUnits u = UnitsOfCell(a - 1, blockSize);
+        const CellUnits& u = units[a - 1];
         for (int b = 1; b <= cellCount_; ++b) {
             if (b == a) continue;
-            const CellUnits v = UnitsOfCell(b - 1, blockSize);
+            const CellUnits& v = units[b - 1];
             const int group = v.block == u.block     ? kBlock
                               : v.row == u.row       ? kRow
                               : v.column == u.column ? kColumn
