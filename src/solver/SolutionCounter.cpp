@@ -22,13 +22,17 @@ template <int B> struct Geometry {
     static constexpr int kPeers = 3 * kN - 2 * B - 1;
     std::array<std::array<uint16_t, kN>, 3 * kN> units{}; // rows, columns, blocks
     std::array<std::array<uint16_t, kPeers>, kCells> peers{};
+    std::array<std::array<uint8_t, 3>, kCells> unitsOf{}; // row, column, block, as in units
 
     Geometry() {
         auto box = [](int cell) { return (cell / kN / B) * B + cell % kN / B; };
         std::array<int, 3 * kN> fill{};
         for (int i = 0; i < kCells; ++i) {
             const int u[3] = {i / kN, kN + i % kN, 2 * kN + box(i)};
-            for (int k : u) units[k][fill[k]++] = static_cast<uint16_t>(i);
+            for (int k = 0; k < 3; ++k) {
+                units[u[k]][fill[u[k]]++] = static_cast<uint16_t>(i);
+                unitsOf[i][k] = static_cast<uint8_t>(u[k]);
+            }
         }
         for (int i = 0; i < kCells; ++i) {
             int count = 0;
@@ -44,9 +48,9 @@ template <int B> struct Geometry {
     }
 };
 
-// A search over one grid: every cell's possible symbols and which cells are placed (their
-// symbol taken from all their peers). Each branch works on a copy of the board, so nothing is
-// ever undone, and nothing is allocated.
+// A search over one grid: every cell's possible symbols, which cells are placed (their symbol
+// taken from all their peers) and the symbols placed in each unit. Each branch works on a copy of
+// the board, so nothing is ever undone, and nothing is allocated.
 template <int B> class Counter {
     using G = Geometry<B>;
 
@@ -54,25 +58,57 @@ public:
     struct Board {
         std::array<uint16_t, G::kCells> cand;
         std::array<uint8_t, G::kCells> placed;
-        int open; // cells not placed yet
+        std::array<uint16_t, 3 * G::kN> holds; // placed symbols, per unit as in Geometry::units
+        int open;                              // cells not placed yet
     };
 
-    explicit Counter(int limit) : g_(G::Get()), limit_(limit) {
-        board_.cand.fill(kFull);
-        board_.placed.fill(0);
-        board_.open = G::kCells;
-    }
+    // Nothing placed yet; PlaceGivens gives every cell its symbols.
+    explicit Counter(int limit) : g_(G::Get()), limit_(limit) { board_.open = G::kCells; }
 
     // Places the givens with everything they force; false for a grid with clashing givens
     // (directly or through forced cells), a character that is no symbol of this size or the
     // wrong length.
     bool PlaceGivens(std::string_view grid) {
         if (static_cast<int>(grid.size()) != G::kCells) return false;
+        // A cell's symbols are what its three units do not hold yet, so placing a cell here
+        // costs three ORs rather than a pass over its peers. The generator asks this of a
+        // nearly full grid after every removal, and the naked singles it then places are most
+        // of the work.
+        auto held = [&](int cell) {
+            const auto& u = g_.unitsOf[cell];
+            return static_cast<uint32_t>(board_.holds[u[0]] | board_.holds[u[1]] |
+                                         board_.holds[u[2]]);
+        };
+        std::array<uint16_t, G::kCells> empty;
+        int emptyCount = 0;
         for (int cell = 0; cell < G::kCells; ++cell) {
-            if (grid[cell] == '0') continue;
+            if (grid[cell] == '0') {
+                empty[emptyCount++] = static_cast<uint16_t>(cell);
+                continue;
+            }
             const int value = SymbolValue(grid[cell]);
-            if (value < 1 || value > G::kN || !Assign(board_, cell, 1u << (value - 1)))
-                return false;
+            if (value < 1 || value > G::kN) return false;
+            const uint32_t bit = 1u << (value - 1);
+            if (held(cell) & bit) return false;
+            Place(board_, cell, bit);
+        }
+        // Naked singles, sweep after sweep until one places nothing; a cell placed early in a
+        // sweep already counts for the cells after it.
+        for (bool placedAny = true; placedAny;) {
+            placedAny = false;
+            for (int i = 0; i < emptyCount;) {
+                const int cell = empty[i];
+                const uint32_t rest = kFull & ~held(cell);
+                if (rest == 0) return false;
+                if ((rest & (rest - 1)) == 0) {
+                    Place(board_, cell, rest);
+                    empty[i] = empty[--emptyCount];
+                    placedAny = true;
+                } else {
+                    board_.cand[cell] = static_cast<uint16_t>(rest);
+                    ++i;
+                }
+            }
         }
         return true;
     }
@@ -102,7 +138,7 @@ private:
     const G& g_;
     const int limit_;
     int found_ = 0;
-    Board board_;
+    Board board_{};
 
     // Gives the cell the one symbol `bit` and places every cell that this leaves with a single
     // symbol (naked singles), each taking its symbol from its peers. False on a contradiction.
@@ -115,9 +151,8 @@ private:
         while (top > 0) {
             const int c = stack[--top];
             if (board.placed[c]) continue;
-            board.placed[c] = 1;
-            --board.open;
             const uint32_t symbol = board.cand[c];
+            Place(board, c, symbol);
             for (const uint16_t p : g_.peers[c]) {
                 const uint32_t m = board.cand[p];
                 if (!(m & symbol)) continue;
@@ -130,17 +165,28 @@ private:
         return true;
     }
 
+    void Place(Board& board, int cell, uint32_t symbol) const {
+        board.cand[cell] = static_cast<uint16_t>(symbol);
+        board.placed[cell] = 1;
+        --board.open;
+        for (const uint8_t unit : g_.unitsOf[cell]) board.holds[unit] |= symbol;
+    }
+
     // Places every symbol that has one cell left in some unit (hidden singles), with what that
     // forces. -1 on a contradiction, 1 when something was placed, 0 when nothing was.
     int HiddenSingles(Board& board) const {
         int progress = 0;
-        for (const auto& cells : g_.units) {
-            uint32_t once = 0, twice = 0, fixed = 0;
+        for (int unit = 0; unit < 3 * G::kN; ++unit) {
+            // A cell left with one symbol is placed by then, so the unit's placed symbols are
+            // the ones with nothing left to find.
+            const uint32_t fixed = board.holds[unit];
+            if (fixed == kFull) continue;
+            const auto& cells = g_.units[unit];
+            uint32_t once = 0, twice = 0;
             for (const uint16_t cell : cells) {
                 const uint32_t m = board.cand[cell];
                 twice |= once & m;
                 once |= m;
-                if ((m & (m - 1)) == 0) fixed |= m;
             }
             if (once != kFull) return -1; // a symbol has no place left
             for (uint32_t hidden = once & ~twice & ~fixed; hidden; hidden &= hidden - 1) {

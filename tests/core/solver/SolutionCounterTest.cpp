@@ -41,6 +41,15 @@ TEST(SolutionCounter, CountsUpToTheLimit) {
     std::string clash = full9;
     clash[1] = clash[0];
     clash[2] = '0';
+    // Givens that clash nowhere, yet leave a cell no symbol: cell 0 lacks only 9, which its
+    // column holds; and cells 0 and 1 both forced to 1, since their columns hold 2.
+    std::string noSymbolLeft(81, '0');
+    noSymbolLeft.replace(1, 8, "12345678");
+    noSymbolLeft[5 * 9] = '9';
+    std::string forcedAlike(81, '0');
+    forcedAlike.replace(2, 7, "3456789");
+    forcedAlike[3 * 9] = '2';
+    forcedAlike[6 * 9 + 1] = '2';
     struct Case {
         const char* name;
         std::string grid;
@@ -57,6 +66,8 @@ TEST(SolutionCounter, CountsUpToTheLimit) {
         {"9x9 rectangle", WithDeadlyRectangle(full9, 3), 3, 2},
         {"16x16 rectangle", WithDeadlyRectangle(full16, 4), 4, 2},
         {"clashing givens", clash, 3, 0},
+        {"a cell with no symbol left", noSymbolLeft, 3, 0},
+        {"two cells forced alike", forcedAlike, 3, 0},
         {"not a symbol", "A" + full9.substr(1), 3, 0},
         {"wrong length", full9.substr(1), 3, 0},
         {"wrong block size", full9, 2, 0},
