@@ -55,7 +55,7 @@ std::string Creator::GeneratePuzzle(int level) {
         if (filled && blockSize == 4) return GradePuzzle(puzzle, GradingMode::OneTrial) == 0;
         ++GradingCount;
         seam_.PumpMessages();
-        ScrambleGridInto(puzzle, blockSize, random_, scrambled_);
+        DrawScrambleMoves(blockSize, random_);
         return filled;
     };
 

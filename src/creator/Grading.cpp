@@ -55,16 +55,17 @@ int64_t RoundHalfEven(int64_t num, int64_t den) {
     return quotient;
 }
 
-void ScrambleGridInto(std::string_view grid, int blockSize, RandomSource& random,
-                      std::string& scrambled) {
-    const int b = blockSize;
-    const int n = b * b;
-    scrambled.assign(grid);
-    if (b < 2 || b > 4 || static_cast<int>(grid.size()) != n * n) return;
-    // Which row and column of the grid each row and column of the result comes from. A move
-    // swaps two entries; the characters move once, at the end.
+namespace {
+
+// Which row and column of the grid each row and column of a scrambled grid comes from.
+struct ScrambleOrder {
     std::array<int, 16> rowFrom{}, columnFrom{};
-    for (int i = 0; i < n; ++i) rowFrom[i] = columnFrom[i] = i;
+};
+
+ScrambleOrder DrawScrambleOrder(int b, RandomSource& random) {
+    // A move swaps two entries; the characters move once, at the end.
+    ScrambleOrder order;
+    for (int i = 0; i < b * b; ++i) order.rowFrom[i] = order.columnFrom[i] = i;
     for (int move = 0; move < kScrambleMoves; ++move) {
         // The order of the draws is fixed so a seeded run reproduces the same grids.
         const bool coin1 = random.Next() > 0.5;
@@ -73,7 +74,7 @@ void ScrambleGridInto(std::string_view grid, int blockSize, RandomSource& random
         int k = DrawBelow(random, b);
         while (k == j) k = DrawBelow(random, b);
         const int l = coin1 ? 0 : DrawBelow(random, b);
-        auto& from = coin2 ? rowFrom : columnFrom;
+        auto& from = coin2 ? order.rowFrom : order.columnFrom;
         if (!coin1) {
             std::swap(from[l * b + j], from[l * b + k]); // two rows of a band, columns of a stack
         } else {
@@ -81,8 +82,25 @@ void ScrambleGridInto(std::string_view grid, int blockSize, RandomSource& random
                 std::swap(from[j * b + x], from[k * b + x]); // bands, stacks
         }
     }
+    return order;
+}
+
+} // namespace
+
+void ScrambleGridInto(std::string_view grid, int blockSize, RandomSource& random,
+                      std::string& scrambled) {
+    const int b = blockSize;
+    const int n = b * b;
+    scrambled.assign(grid);
+    if (b < 2 || b > 4 || static_cast<int>(grid.size()) != n * n) return;
+    const ScrambleOrder order = DrawScrambleOrder(b, random);
     for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) scrambled[r * n + c] = grid[rowFrom[r] * n + columnFrom[c]];
+        for (int c = 0; c < n; ++c)
+            scrambled[r * n + c] = grid[order.rowFrom[r] * n + order.columnFrom[c]];
+}
+
+void DrawScrambleMoves(int blockSize, RandomSource& random) {
+    if (blockSize >= 2 && blockSize <= 4) DrawScrambleOrder(blockSize, random);
 }
 
 std::string ScrambleGrid(std::string grid, int blockSize, RandomSource& random) {

@@ -21,5 +21,9 @@ std::string ScrambleGrid(std::string grid, int blockSize, RandomSource& random);
 // The same into a string the caller keeps, so grading allocates nothing per trial.
 void ScrambleGridInto(std::string_view grid, int blockSize, RandomSource& random,
                       std::string& scrambled);
+// The random draws of one scramble of a grid with blocks of side blockSize (2 to 4), without
+// the scrambled grid: where a grading is answered without a solve, the creator still draws
+// what it would have drawn, so a seed makes the same puzzles.
+void DrawScrambleMoves(int blockSize, RandomSource& random);
 
 } // namespace sv

@@ -120,6 +120,12 @@ TEST(Scramble, DrawsInTheFixedOrderAndMakesFortyMoves) {
     EXPECT_EQ(row(result, 6), row(grid, 8));
     EXPECT_EQ(row(result, 7), row(grid, 7));
     EXPECT_EQ(row(result, 8), row(grid, 6));
+
+    // Drawing the moves alone, as the generator does for a grading it answers without a solve,
+    // takes exactly the same numbers.
+    test::ScriptedRandom drawsOnly(script);
+    DrawScrambleMoves(3, drawsOnly);
+    EXPECT_EQ(drawsOnly.used(), script.size());
 }
 
 } // namespace
