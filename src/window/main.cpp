@@ -21,6 +21,7 @@
 #include "window/frmSOLVER.h"
 #include "window/PopupMenus.h"
 #include "window/ProgramSeams.h"
+#include "window/SessionBusWarmUp.h"
 #include "window/SingleInstance.h"
 #include "window/StartupMeasure.h"
 #include "window/TerminationSignal.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     sv::FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.Join();
+    // The session bus is opened on a second core while the window is built; Qt's question
+    // about a screen reader, on the first widget that changes state, finds it open.
+    sv::SessionBusWarmUp sessionBus;
     // Names the installed desktop entry, so a desktop matches the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("sudoku-voltane"));
     // The main window may be hidden in the notification area while the help or a question is
