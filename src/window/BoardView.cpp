@@ -7,6 +7,7 @@
 #include "controls/Panel3D.h"
 #include "controls/XP_ProgressBar.h"
 #include "game/Board.h"
+#include "solver/CellUnits.h"
 #include "window/BoardGeometry.h"
 #include "window/CellLooks.h"
 
@@ -94,11 +95,29 @@ void BoardView::Build(XP_ProgressBar* progress) {
 void BoardView::Refresh(int index) {
     if (index >= static_cast<int>(cells_.size())) return; // board resized before the build
     ShowText(index);
+    if (index < 1) return;
     // A symbol here lights or stops lighting its equals everywhere; elsewhere it changes
     // only the notes of its units (which turn wrong or right).
-    const bool everywhere = index == shownSelection_ && litEqualSymbols_;
-    for (int i = 1; i <= CellCount(); ++i)
-        if (everywhere || board_.SharesUnit(i, index)) ShowCell(i);
+    if (index == shownSelection_ && litEqualSymbols_) {
+        for (int i = 1; i <= CellCount(); ++i) ShowCell(i);
+        return;
+    }
+    // Its row, then the rest of its column and block: a whole board dealt changes every cell
+    // in turn, so going through every cell of the board for each would grow with its square.
+    const int n = board_.GridSize();
+    const int b = board_.BlockSize();
+    const CellUnits at = UnitsOfCell(index - 1, b);
+    auto show = [&](int row, int column) {
+        if (const int i = row * n + column + 1; i <= CellCount()) ShowCell(i);
+    };
+    for (int c = 0; c < n; ++c) show(at.row, c);
+    for (int r = 0; r < n; ++r)
+        if (r != at.row) show(r, at.column);
+    const int top = at.row / b * b;
+    const int left = at.column / b * b;
+    for (int r = top; r < top + b; ++r)
+        for (int c = left; c < left + b; ++c)
+            if (r != at.row && c != at.column) show(r, c);
 }
 
 void BoardView::ShowText(int index) {

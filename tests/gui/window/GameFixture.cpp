@@ -167,6 +167,10 @@ QString GameFixture::ViewMismatch() const {
             return QStringLiteral("colour of cell %1").arg(k);
         const NoteMask notes = g.board().Text(k).empty() ? g.board().Notes(k) : 0;
         if (w.Cell(k)->Marks().shown != notes) return QStringLiteral("notes of cell %1").arg(k);
+        // A symbol placed or taken away anywhere in a cell's units turns its notes wrong or right.
+        const NoteMask wrong = notes ? g.board().WrongNotes(k) : 0;
+        if (w.Cell(k)->Marks().wrong != wrong)
+            return QStringLiteral("wrong notes of cell %1").arg(k);
     }
     if (w.lTemps()->Caption() != g.ClockText()) return QStringLiteral("clock");
     if (w.LevLabel()->Caption() != g.LevelCaption()) return QStringLiteral("level label");

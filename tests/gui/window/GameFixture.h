@@ -89,8 +89,8 @@ public:
     int FirstGiven() const;
     // The score file lines of `level` ("" when absent).
     QStringList ScoreLines(int level) const;
-    // Where the window does not show what its game holds (the cells and their notes, the
-    // clock, the level label, the six game buttons); empty when it shows it all.
+    // Where the window does not show what its game holds (the cells, their notes and which are
+    // wrong, the clock, the level label, the six game buttons); empty when it shows it all.
     QString ViewMismatch() const;
 };
 

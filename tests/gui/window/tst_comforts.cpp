@@ -59,6 +59,7 @@ class ComfortsTest : public QObject {
 private slots:
     void undoAndRedoByKeysAndMenu();
     void notesWrittenDrawnAndCleaned();
+    void notesTurnRightWhenTheirUnitsChange();
     void sixteenBySixteenNotesShownLarge();
     void litFacesKeepTheSymbolsReadable();
     void optionsTurnCleaningAndLightingOff();
@@ -156,6 +157,52 @@ void ComfortsTest::notesWrittenDrawnAndCleaned() {
     Press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     for (int k = 1; k <= 81; ++k) QCOMPARE(b.Notes(k), NoteMask(0));
     QCOMPARE(f.ViewMismatch(), QString());
+}
+
+// A note drawn as wrong because its block shows the symbol turns right when that symbol goes,
+// and wrong again when it comes back; the two cells share neither row nor column.
+void ComfortsTest::notesTurnRightWhenTheirUnitsChange() {
+    // With equal symbols lit, a change in the selected cell redraws every cell; without, its
+    // units alone.
+    for (const bool lit : {true, false}) {
+        GameFixture f;
+        if (!lit)
+            f.store.SaveSetting(QStringLiteral("Options"), QStringLiteral("EclairerEgaux"), 0);
+        frmSOLVER& w = f.Start();
+        const Board& b = w.game().board();
+        // Two empty cells of one block, and a symbol both may take.
+        int noted = 0, placed = 0;
+        char symbol = 0;
+        for (int k = 1; k <= 81 && !placed; ++k)
+            for (int j = 1; j <= 81 && !placed; ++j) {
+                if (!b.Text(k).empty() || !b.Text(j).empty() || (k - 1) / 9 == (j - 1) / 9 ||
+                    (k - 1) % 9 == (j - 1) % 9 || !b.SharesUnit(k, j))
+                    continue;
+                for (char c : b.CellCandidates(j))
+                    if (b.CellCandidates(k).find(c) != std::string::npos) symbol = c;
+                if (symbol) {
+                    noted = k;
+                    placed = j;
+                }
+            }
+        QVERIFY(placed > 0);
+        QTest::mouseClick(w.Cell(placed), Qt::LeftButton);
+        TypeKey(symbol);
+        QCOMPARE(Cap(w.game(), placed), QString(QLatin1Char(symbol)));
+        QTest::mouseClick(w.Cell(noted), Qt::LeftButton);
+        Press(Qt::Key_N);
+        TypeKey(symbol);
+        Press(Qt::Key_N);
+        QCOMPARE(w.Cell(noted)->Marks().wrong, b.NoteBit(symbol));
+
+        QTest::mouseClick(w.Cell(placed), Qt::LeftButton);
+        Press(Qt::Key_Delete);
+        QCOMPARE(w.Cell(noted)->Marks().wrong, NoteMask(0));
+        QCOMPARE(f.ViewMismatch(), QString());
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.Cell(noted)->Marks().wrong, b.NoteBit(symbol));
+        QCOMPARE(f.ViewMismatch(), QString());
+    }
 }
 
 // 16x16 cells are too small for sixteen notes: dots in the cell, the notes large beside the
