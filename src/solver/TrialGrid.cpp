@@ -18,22 +18,26 @@ void TrialGrid::SetupGeometry(int blockSize) {
     cellCount_ = gridSize_ * gridSize_;
     words_ = (cellCount_ + 63) / 64;
     for (auto& sets : peers_) sets = {};
-    // Each cell's units worked out once, not once per pair of cells.
-    std::array<CellUnits, kMaxCells> units{};
-    for (int a = 0; a < cellCount_; ++a) units[a] = UnitsOfCell(a, blockSize);
+    // Each unit's cells as a set, then each cell's peers from its three units: a block peer
+    // counts as a block peer even when it shares the row or the column too.
+    std::array<Bits, 16> rows{}, columns{}, blocks{};
+    for (int a = 0; a < cellCount_; ++a) {
+        const CellUnits u = UnitsOfCell(a, blockSize);
+        const uint64_t bit = uint64_t{1} << (a & 63);
+        rows[u.row][a >> 6] |= bit;
+        columns[u.column][a >> 6] |= bit;
+        blocks[u.block][a >> 6] |= bit;
+    }
     for (int a = 1; a <= cellCount_; ++a) {
-        const CellUnits& u = units[a - 1];
-        for (int b = 1; b <= cellCount_; ++b) {
-            if (b == a) continue;
-            const CellUnits& v = units[b - 1];
-            const int group = v.block == u.block     ? kBlock
-                              : v.row == u.row       ? kRow
-                              : v.column == u.column ? kColumn
-                                                     : kAll;
-            if (group == kAll) continue; // not a peer
-            const uint64_t bit = uint64_t{1} << ((b - 1) & 63);
-            peers_[a][group][(b - 1) >> 6] |= bit;
-            peers_[a][kAll][(b - 1) >> 6] |= bit;
+        const CellUnits u = UnitsOfCell(a - 1, blockSize);
+        auto& sets = peers_[a];
+        for (int w = 0; w < words_; ++w) {
+            const uint64_t self = (a - 1) >> 6 == w ? uint64_t{1} << ((a - 1) & 63) : 0;
+            const uint64_t block = blocks[u.block][w];
+            sets[kBlock][w] = block & ~self;
+            sets[kRow][w] = rows[u.row][w] & ~block;
+            sets[kColumn][w] = columns[u.column][w] & ~block;
+            sets[kAll][w] = (block | rows[u.row][w] | columns[u.column][w]) & ~self;
         }
     }
     watched_.fill(0);
