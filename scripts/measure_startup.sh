@@ -7,7 +7,7 @@
 # No game is kept between the runs, so each start deals; with a kept game file, each start finds
 # it in the data folder and brings it back instead.
 # Usage: scripts/measure_startup.sh [build-dir] [runs] [kept-game-file]
-#        BEFORE=<another build-dir> also times that build's game, taking turns with the 9x9 runs
+#        BEFORE=<another build-dir> also times that build's game, taking turns with the other starts
 #        (a build older than 2026-12-13 counts in the kernel's 10 ms ticks).
 set -euo pipefail
 build=${1:-build}
@@ -16,14 +16,18 @@ kept=${3:+$(realpath "$3")}
 sv="$(cd "$build" && pwd)/sv"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
+export XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-ini="$XDG_CONFIG_HOME/Sudoku Voltane/Sudoku Voltane.ini"
 
+# Each kind of start has a settings store of its own: the 9x9 and the 16x16 player's, and one
+# made anew before every first start of all.
+store() { # name: uses that store from here on
+    export XDG_CONFIG_HOME="$home/config-$1"
+}
 fresh_store() { # griller: a settings store naming the grid size alone, as on a first start
     rm -rf "$XDG_CONFIG_HOME"
-    mkdir -p "$(dirname "$ini")"
-    printf '[Options]\nGriller=%s\n' "$1" >"$ini"
+    mkdir -p "$XDG_CONFIG_HOME/Sudoku Voltane"
+    printf '[Options]\nGriller=%s\n' "$1" >"$XDG_CONFIG_HOME/Sudoku Voltane/Sudoku Voltane.ini"
 }
 run() { # extra args
     rm -f "$XDG_DATA_HOME/Sudoku Voltane/partie-en-cours.txt"
@@ -56,36 +60,31 @@ report() { # label, output of the runs
     kb=$(grep -o 'rss_kb=[0-9]*' <<<"$2" | cut -d= -f2 | median)
     echo "$1 ${ms} ms (median of $runs), RSS $((kb / 1024)) MB"
 }
-# A bare Qt window, taking turns with the 9x9 runs, gives the floor under the same load.
+# A bare Qt window, taking turns with the game, gives the floor under the same load.
 empty="$(cd "$build" && pwd)/empty_window"
 floor=""
 first=""
 before=""
-for size in 9 16; do
-    griller=$([ "$size" = 16 ] && echo 1 || echo 0)
-    fresh_store "$griller"
-    run >/dev/null # the first start of all, which later starts find behind them
-    out=""
-    for _ in $(seq "$runs"); do
-        out+=$(run)$'\n'
-        if [ "$size" = 9 ]; then
-            [ -x "$empty" ] && floor+=$(launch "$empty")$'\n'
-            [ -n "${BEFORE:-}" ] && before+=$(program="$(cd "$BEFORE" && pwd)/sv" run)$'\n'
-            # A first start of all, on a store of its own, then back to the returning player's.
-            saved=$(mktemp -d)
-            cp -a "$XDG_CONFIG_HOME/." "$saved/"
-            fresh_store "$griller"
-            first+=$(run)$'\n'
-            rm -rf "$XDG_CONFIG_HOME" && mkdir -p "$XDG_CONFIG_HOME" && cp -a "$saved/." "$XDG_CONFIG_HOME/"
-            rm -rf "$saved"
-        fi
-    done
-    report "${size}x${size}: start-up to playable board" "$out"
+nine=""
+sixteen=""
+# The first start of all of each player, which the later starts find behind them.
+store 9 && fresh_store 0 && run >/dev/null
+store 16 && fresh_store 1 && run >/dev/null
+# Every kind of start takes a turn in each round, so a machine that slows down or speeds up
+# during the measurement moves all the figures alike and their differences stay true.
+for _ in $(seq "$runs"); do
+    store 9 && nine+=$(run)$'\n'
+    store 16 && sixteen+=$(run)$'\n'
+    [ -x "$empty" ] && floor+=$(launch "$empty")$'\n'
+    [ -n "${BEFORE:-}" ] && store 9 && before+=$(program="$(cd "$BEFORE" && pwd)/sv" run)$'\n'
+    store first && fresh_store 0 && first+=$(run)$'\n'
 done
+report "9x9: start-up to playable board" "$nine"
+report "16x16: start-up to playable board" "$sixteen"
 report "9x9, the first start of all (a settings store naming the grid size alone):" "$first"
 [ -n "$before" ] && report "9x9, the game built in $BEFORE:" "$before"
 [ -n "$floor" ] && report "an empty Qt window (the floor), start-up to painted:" "$floor"
-fresh_store 0
+store 9
 if [ ${#session[@]} -gt 0 ]; then
     echo "each start in a D-Bus session of its own"
 else
