@@ -67,11 +67,14 @@ void CTasknook::MinToTasknook() {
 }
 
 void CTasknook::ChangeIcon(const QString& path) {
-    QIcon icon = IconFromFile(path);
+    ChangeIconPicture(IconFromFile(path));
+}
+
+void CTasknook::ChangeIconPicture(const QIcon& picture) {
     // QIcon takes any path; only a file it could read gives it sizes.
-    if (icon.availableSizes().isEmpty())
-        icon = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
-    platform_.SetIcon(icon);
+    platform_.SetIcon(picture.availableSizes().isEmpty()
+                          ? QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)
+                          : picture);
 }
 
 void CTasknook::ChangeToolTip(const QString& text) {

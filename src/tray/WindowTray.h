@@ -49,6 +49,8 @@ public:
     // stand-in picture rather than none: an icon without a picture is never shown, and the
     // hidden window could not be reached any more.
     void ChangeIcon(const QString& path);
+    // The same from a picture already read (the window's own icon, made from that file).
+    void ChangeIconPicture(const QIcon& picture);
     void ChangeToolTip(const QString& text);
 
     // Whether the desktop has a notification area to send the window to.

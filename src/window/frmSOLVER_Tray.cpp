@@ -4,7 +4,6 @@
 #include <QMenu>
 
 #include "dialogs/frmHelp.h"
-#include "files/ProgramFiles.h"
 #include "settings/SettingsStore.h"
 #include "tray/WindowTray.h"
 #include "window/frmPop.h"
@@ -16,7 +15,8 @@ namespace sv {
 void frmSOLVER::SetUpTasknook() {
     tasknook_ = new CTasknook(services_.tray, this);
     tasknook_->SetSourceWindow(this);
-    tasknook_->ChangeIcon(ShippedFolder(services_.programDir) + QStringLiteral("/me.ico"));
+    // The window's icon, read from the program's icon file once at start.
+    tasknook_->ChangeIconPicture(windowIcon());
     tasknook_->SetToolTip(windowTitle());
     connect(tasknook_, &CTasknook::LButtonUp, this, &frmSOLVER::Tasknook_LButtonUp);
     connect(tasknook_, &CTasknook::RButtonUp, this, &frmSOLVER::Tasknook_RButtonUp);
