@@ -1,6 +1,7 @@
 // The game: one main window over the real seams. `--measure-startup` prints how long it took
 // from process start to the first playable board on screen, and the memory in use, then quits.
 #include <cstdlib>
+#include <optional>
 #include <QApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -19,6 +20,7 @@
 #include "tray/QtTrayIcon.h"
 #include "window/FontWarmUp.h"
 #include "window/frmSOLVER.h"
+#include "window/PageWarmUp.h"
 #include "window/PopupMenus.h"
 #include "window/ProgramSeams.h"
 #include "window/SessionBusWarmUp.h"
@@ -27,11 +29,14 @@
 #include "window/TerminationSignal.h"
 
 int main(int argc, char** argv) {
+    // The heap's pages for the window are made ready on a second core meanwhile.
+    sv::HeapWarmUp heap;
     // The font configuration is read on a second core while Qt connects to the display, and is
     // there before the first caption needs it.
     sv::FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.Join();
+    heap.Join();
     // The session bus is opened on a second core while the window is built; Qt's question
     // about a screen reader, on the first widget that changes state, finds it open.
     sv::SessionBusWarmUp sessionBus;
@@ -90,6 +95,11 @@ int main(int argc, char** argv) {
                      [&window](QSessionManager&) { window.KeepGameNow(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &sv::frmSOLVER::KeepGameNow);
     if (measure || rebuilds > 0) sv::MeasureWhenShown(window, rebuilds);
-    if (!window.InTasknook()) window.show();
+    // Its picture made ready on a second core while the window is shown.
+    std::optional<sv::BackingStoreWarmUp> backingStore;
+    if (!window.InTasknook()) {
+        backingStore.emplace(window);
+        window.show();
+    }
     return app.exec();
 }

@@ -1,0 +1,109 @@
+#include "window/PageWarmUp.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <QBackingStore>
+#include <QEvent>
+#include <QImage>
+#include <QWidget>
+#include <QWindow>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace sv {
+
+namespace {
+
+// Makes the pages of [begin, begin + bytes) ready for writing: the kernel maps them in one call
+// (a kernel older than 5.14 does not know the request and leaves that to the reads), then a read
+// of one byte a page gets the machine's own mapping made. What the pages hold is left as it is.
+void MakePagesReady(const char* begin, std::size_t bytes) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const auto offset = reinterpret_cast<std::uintptr_t>(begin) % page;
+#ifdef MADV_POPULATE_WRITE
+    madvise(const_cast<char*>(begin - offset), bytes + offset, MADV_POPULATE_WRITE);
+#endif
+    for (std::size_t at = offset == 0 ? 0 : page - offset; at < bytes; at += page)
+        static_cast<void>(*static_cast<const volatile char*>(begin + at));
+}
+
+// Below the allocator's threshold for giving a block a mapping of its own, so the blocks come
+// from the heap; together about what a 16x16 start adds to it (2.3 MB for 9x9, 2.8 for 16x16).
+constexpr std::size_t kBlockBytes = 96 * 1024;
+constexpr int kBlocks = 32;
+
+} // namespace
+
+HeapWarmUp::HeapWarmUp() {
+    std::array<char*, kBlocks> blocks{};
+    for (char*& block : blocks) block = static_cast<char*>(std::malloc(kBlockBytes));
+    std::sort(blocks.begin(), blocks.end());
+    if (blocks.front() == nullptr) {
+        for (char* block : blocks) std::free(block);
+        return;
+    }
+    // The helper owns the blocks until it frees them, each as soon as it is ready, so nothing
+    // else touches them meanwhile. The highest stays taken for good: freed, the blocks would
+    // join the free space at the top of the heap, which the allocator hands back to the system
+    // at once; below a block in use they stay free space in the heap, where the start's own
+    // allocations find them.
+    helper_ = std::thread([blocks] {
+        for (int i = 0; i + 1 < kBlocks; ++i) {
+            MakePagesReady(blocks[i], kBlockBytes);
+            std::free(blocks[i]);
+        }
+    });
+}
+
+void HeapWarmUp::Join() {
+    if (helper_.joinable()) helper_.join();
+}
+
+// Waits for the helper when the window is about to paint for the first time: on the display's
+// expose, or on an update once the window is on screen (an update before that paints nothing).
+class BackingStoreWarmUp::FirstPaintWait : public QObject {
+public:
+    FirstPaintWait(std::thread& helper, const QWindow& window) : helper_(helper), window_(window) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose ||
+            (event->type() == QEvent::UpdateRequest && window_.isExposed()))
+            Join();
+        return false;
+    }
+    void Join() {
+        if (helper_.joinable()) helper_.join();
+    }
+
+private:
+    std::thread& helper_;
+    const QWindow& window_;
+};
+
+BackingStoreWarmUp::BackingStoreWarmUp(QWidget& window) {
+    // The window made on the display now rather than on showing, so the helper runs while the
+    // showing polishes every widget.
+    window.winId();
+    QBackingStore* store = window.backingStore();
+    QWindow* handle = window.windowHandle();
+    if (!store || !handle) return;
+    // The size the first paint asks for, so the paint finds the picture made.
+    store->resize(window.size());
+    const QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return;
+    const auto* picture = static_cast<const QImage*>(device);
+    const auto* bits = reinterpret_cast<const char*>(picture->constBits());
+    const auto bytes = static_cast<std::size_t>(picture->sizeInBytes());
+    // Nothing writes the picture before the first paint, which waits for the helper.
+    helper_ = std::thread([bits, bytes] { MakePagesReady(bits, bytes); });
+    wait_ = std::make_unique<FirstPaintWait>(helper_, *handle);
+    handle->installEventFilter(wait_.get());
+    window.installEventFilter(wait_.get());
+}
+
+BackingStoreWarmUp::~BackingStoreWarmUp() {
+    if (wait_) wait_->Join();
+}
+
+} // namespace sv
