@@ -14,6 +14,7 @@
 
 namespace sv {
 
+class PuzzlePrefetch;
 class Sudoku;
 class WindowSeam;
 
@@ -98,6 +99,13 @@ public:
     // The book section of a level at the current grid size, e.g. "3Easy".
     std::string SectionName(int level) const;
 
+    // While a prefetch is set (a print job), a puzzle CreatePuzzle generates comes from its
+    // threads, made ahead, instead of being made on this one; nullptr goes back to this one.
+    void UsePrefetch(PuzzlePrefetch* prefetch) { prefetch_ = prefetch; }
+    // The entries of a level's book section, without any message (0 for a book or section
+    // that cannot be read).
+    int SectionCount(int level);
+
     // While the book is held, puzzles are drawn from one reading of it instead of a reading per
     // puzzle (a print job, one sv-cli command); a puzzle this creator saves into the book renews
     // that reading. A book that cannot be read is read (and reported) at each draw as usual.
@@ -116,6 +124,7 @@ private:
     RandomSource& random_;
     bool saveFailureTold_ = false;
     bool bookHeld_ = false;
+    PuzzlePrefetch* prefetch_ = nullptr;
     std::string scrambled_; // each grading trial's copy, kept to reuse its buffer
     std::optional<std::vector<std::string>> heldLines_; // the held reading, once made
 };

@@ -7,6 +7,7 @@
 #include "creator/LevelTables.h"
 #include "creator/ProfileFile.h"
 #include "creator/PuzzleBook.h"
+#include "creator/PuzzlePrefetch.h"
 #include "files/FileLocations.h"
 #include "host/WindowSeam.h"
 #include "language/FileProblemText.h"
@@ -62,8 +63,25 @@ std::string Creator::CreatePuzzle(int level) {
     }
 
     if (generate) {
-        s = GenerateCheckedPuzzle(level);
-        const BookSave saved = SaveToBook(s);
+        std::optional<BulkPuzzle> made;
+        if (prefetch_) {
+            // Made ahead as a rule; the strip says so only when the wait is long enough to see.
+            bool told = false;
+            made = prefetch_->Take(level, [&] {
+                if (!told) seam_.ShowStatus(UiString(Text::CreatingPuzzle));
+                told = true;
+                seam_.PumpMessages();
+            });
+            if (told) seam_.HideStatus();
+        }
+        BookSave saved;
+        if (made) {
+            s = std::move(made->puzzle);
+            saved = StoreInBook(s, made->bookLevel);
+        } else {
+            s = GenerateCheckedPuzzle(level);
+            saved = SaveToBook(s);
+        }
         if (saved.outcome == BookSaveOutcome::Failed) TellSaveFailureOnce(saved.file);
         s = EncodePuzzle(s, model_.SymbolSet());
         LastDraw = {static_cast<int16_t>(level), 0};
@@ -146,6 +164,14 @@ void Creator::TellSaveFailureOnce(const FileOutcome& failure) {
     seam_.ShowMessage(UiString(Text::BookNotKept) + " " + BookPath + " : " +
                           FileProblemText(failure) + ".",
                       kProgramTitle, MessageIcon::Exclamation);
+}
+
+int Creator::SectionCount(int level) {
+    if (level < 0 || level >= kLevelCount) return 0;
+    if (const std::vector<std::string>* book = HeldBook())
+        return CountKeys(*book, SectionName(level));
+    const std::optional<std::vector<std::string>> lines = ReadTextLines(BookPath);
+    return lines ? CountKeys(*lines, SectionName(level)) : 0;
 }
 
 bool Creator::PuzzleInBook(const std::string& encoded, int level) {

@@ -14,22 +14,24 @@ constexpr double kShrink = 0.85;
 
 } // namespace
 
+int GridsOnPage(int perPage) {
+    return perPage == 2 || perPage == 4 ? perPage : 1;
+}
+
 PageLayout ComputePageLayout(double width, double height, int gridSize, int perPage) {
     const double w = width - kHorizontalMargins;
     const double h = height - kVerticalMargins;
     const double n = gridSize;
     PageLayout layout;
-    switch (perPage) {
+    layout.grids = GridsOnPage(perPage);
+    switch (layout.grids) {
     case 2:
-        layout.grids = 2;
         layout.cellSize = kShrink * std::min(w, h / 2) / n;
         break;
     case 4:
-        layout.grids = 4;
         layout.cellSize = kShrink * std::min(w / 2, h / 2) / n;
         break;
     default:
-        layout.grids = 1;
         layout.cellSize = std::min(w, h) / n;
         break;
     }

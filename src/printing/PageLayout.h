@@ -15,6 +15,9 @@ struct PageLayout {
     std::array<double, 4> left{};
 };
 
+// The grids on a page for `perPage` (1, 2 or 4; any other value gives 1).
+int GridsOnPage(int perPage);
+
 // The layout of a printable area of `width` x `height` cm for grids of `gridSize` cells a side
 // and `perPage` grids (1, 2 or 4; any other value is laid out as 1).
 PageLayout ComputePageLayout(double width, double height, int gridSize, int perPage);

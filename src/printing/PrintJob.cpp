@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "creator/BulkGeneration.h"
 #include "creator/Creator.h"
+#include "creator/PuzzlePrefetch.h"
 #include "language/UiText.h"
 #include "printing/PageLayout.h"
 #include "printing/PageLevels.h"
@@ -21,6 +24,38 @@ constexpr double kCaptionShrink = 2.5;      // level caption: the symbol size / 
 constexpr double kFooterPoints = 8.0;
 constexpr int kBlockLineWidth = 8; // device pixels
 constexpr int kCellLineWidth = 1;
+
+// New puzzles for a book, made ahead on every core: those of levels the book has none of from
+// the start, the others once the job first asks for one.
+PuzzlePrefetch::Plan PrefetchPlan(const PrintJob& job, Creator& creator) {
+    PuzzlePrefetch::Plan plan;
+    plan.blockSize = creator.Model().BlockSize;
+    plan.jobs = DefaultJobCount();
+    // Drawn from the creator's source, so a seeded run prints the same book again.
+    for (int half = 0; half < 2; ++half)
+        plan.seed =
+            (plan.seed << 32) | static_cast<uint64_t>(creator.Random().Next() * 4294967296.0);
+    const int grids = GridsOnPage(job.PerPage);
+    for (int page = 1; page <= job.PageCount; ++page)
+        plan.grids[PageLevel(job.PageLevels, page)] += grids;
+    for (int level = 0; level < kLevelCount; ++level)
+        plan.certain[level] = plan.grids[level] > 0 && creator.SectionCount(level) == 0;
+    return plan;
+}
+
+// Hands the creator a prefetch for as long as it lives.
+class PrefetchInUse {
+public:
+    PrefetchInUse(Creator& creator, PuzzlePrefetch& prefetch) : creator_(creator) {
+        creator_.UsePrefetch(&prefetch);
+    }
+    ~PrefetchInUse() { creator_.UsePrefetch(nullptr); }
+    PrefetchInUse(const PrefetchInUse&) = delete;
+    PrefetchInUse& operator=(const PrefetchInUse&) = delete;
+
+private:
+    Creator& creator_;
+};
 
 } // namespace
 
@@ -43,10 +78,19 @@ int PrintJob::PrintBook(Printer& printer, Creator& creator, PrintFeedback& feedb
     const std::string printing = UiString(Text::PrintingPuzzle);
     // One reading of the book for the whole job, not one per grid.
     const BookHold hold(creator);
+    // With automatic creation, the new puzzles the job asks for are made on every core ahead of
+    // the grids that need them.
+    std::optional<PuzzlePrefetch> prefetch;
+    std::optional<PrefetchInUse> inUse;
+    if (creator.AutoCreate && PageCount > 0) {
+        prefetch.emplace(PrefetchPlan(*this, creator));
+        inUse.emplace(creator, *prefetch);
+    }
     int emptyGrids = 0;
     PrintPages(
         printer, creator.Model().BlockSize,
         [&](int level) {
+            if (prefetch) prefetch->StartGrid(level);
             std::string s = creator.CreatePuzzle(level);
             if (s.empty()) ++emptyGrids;
             if (!s.empty()) s = creator.ScramblePuzzle(s);

@@ -83,5 +83,54 @@ TEST(PrintBook, EachGridANewPuzzleOfItsPageLevelAndEmptyGridsWhenThereIsNone) {
     EXPECT_EQ(feedback.progressHidden, 1);
 }
 
+// A book printed from an empty puzzle book with automatic creation, its new puzzles made on
+// other threads: what a seed prints and what it adds to the book.
+struct AutoCreatedBook {
+    std::vector<std::vector<std::string>> pageTexts;
+    std::string book;
+};
+
+AutoCreatedBook PrintAutoCreated(uint64_t seed) {
+    SetDefaultUiTexts();
+    test::TempDir dir;
+    MessageSeam seam;
+    Sudoku model(&seam);
+    model.BlockSize = 3;
+    model.SetupGeometry();
+    SeededRandom random(seed);
+    Creator creator(model, seam, random);
+    creator.InitLevelLabels();
+    creator.InitCreator(dir.Path());
+    creator.AutoCreate = true;
+
+    PrintJob job("www.example.org");
+    job.PageCount = 3;
+    job.PerPage = 4;
+    job.PageLevels = "040";
+    test::RecordingPrinter printer;
+    CountingFeedback feedback;
+    EXPECT_EQ(job.PrintBook(printer, creator, feedback), 0);
+    AutoCreatedBook printed;
+    for (const auto& page : printer.pages) {
+        printed.pageTexts.emplace_back();
+        for (const auto& text : page.texts) printed.pageTexts.back().push_back(text.text);
+    }
+    printed.book = test::ReadFile(creator.BookPath);
+    return printed;
+}
+
+TEST(PrintBook, AutomaticCreationFillsEveryGridTheSameWayForASeed) {
+    const AutoCreatedBook first = PrintAutoCreated(9);
+    ASSERT_EQ(first.pageTexts.size(), 3u);
+    // Every grid has its givens (17 at least), besides the page's two footer lines.
+    for (const auto& page : first.pageTexts) EXPECT_GE(page.size(), 4u * 17 + 2);
+    // The new puzzles went into the book, each under the level its grading for the book found.
+    EXPECT_NE(first.book.find("[3Easy]"), std::string::npos);
+
+    const AutoCreatedBook again = PrintAutoCreated(9);
+    EXPECT_EQ(again.pageTexts, first.pageTexts);
+    EXPECT_EQ(again.book, first.book);
+}
+
 } // namespace
 } // namespace sv
