@@ -7,6 +7,7 @@
 #include <QBackingStore>
 #include <QEvent>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <sys/mman.h>
@@ -61,24 +62,37 @@ void HeapWarmUp::Join() {
     if (helper_.joinable()) helper_.join();
 }
 
-// Waits for the helper when the window is about to paint for the first time: on the display's
-// expose, or on an update once the window is on screen (an update before that paints nothing).
-class BackingStoreWarmUp::FirstPaintWait : public QObject {
+// Waits for the helper before anything can write the picture or make it again: the first paint
+// comes with the display's expose (or, on a platform that shows a window at once, such as the
+// offscreen one, before show() returns), a window manager may give the window another size
+// first, and the window may be destroyed before either. Nothing paints a window not yet exposed.
+class BackingStoreWarmUp::PaintWait : public QObject {
 public:
-    FirstPaintWait(std::thread& helper, const QWindow& window) : helper_(helper), window_(window) {}
+    PaintWait(std::thread& helper, QWindow& window) : helper_(helper), window_(&window) {
+        window.installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Expose ||
-            (event->type() == QEvent::UpdateRequest && window_.isExposed()))
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Resize:
+        case QEvent::PlatformSurface:
+        case QEvent::UpdateRequest:
             Join();
+            break;
+        default:
+            break;
+        }
         return false;
     }
+    // Once the helper is done the window's events go by unwatched.
     void Join() {
         if (helper_.joinable()) helper_.join();
+        if (window_) window_->removeEventFilter(this);
     }
 
 private:
     std::thread& helper_;
-    const QWindow& window_;
+    QPointer<QWindow> window_;
 };
 
 BackingStoreWarmUp::BackingStoreWarmUp(QWidget& window) {
@@ -95,11 +109,8 @@ BackingStoreWarmUp::BackingStoreWarmUp(QWidget& window) {
     const auto* picture = static_cast<const QImage*>(device);
     const auto* bits = reinterpret_cast<const char*>(picture->constBits());
     const auto bytes = static_cast<std::size_t>(picture->sizeInBytes());
-    // Nothing writes the picture before the first paint, which waits for the helper.
     helper_ = std::thread([bits, bytes] { MakePagesReady(bits, bytes); });
-    wait_ = std::make_unique<FirstPaintWait>(helper_, *handle);
-    handle->installEventFilter(wait_.get());
-    window.installEventFilter(wait_.get());
+    wait_ = std::make_unique<PaintWait>(helper_, *handle);
 }
 
 BackingStoreWarmUp::~BackingStoreWarmUp() {

@@ -29,8 +29,9 @@ private:
 };
 
 // The shown top-level window's backing store, the picture every paint goes into (about 1.7 MB
-// for the main window), sized now and made ready on a second core while the display answers the
-// showing. The first paint waits for the helper, which is done by then as a rule.
+// for the main window), sized now and made ready on a second core while the window is shown and
+// the display answers. The first paint, a resize or the window's end waits for the helper,
+// which is done by then as a rule. Made just before show(), and ended before the window is.
 class BackingStoreWarmUp {
 public:
     explicit BackingStoreWarmUp(QWidget& window);
@@ -40,9 +41,9 @@ public:
     BackingStoreWarmUp& operator=(const BackingStoreWarmUp&) = delete;
 
 private:
-    class FirstPaintWait;
+    class PaintWait;
     std::thread helper_;
-    std::unique_ptr<FirstPaintWait> wait_;
+    std::unique_ptr<PaintWait> wait_;
 };
 
 } // namespace sv

@@ -60,6 +60,22 @@ private slots:
             QCOMPARE(picture->pixelColor(p), QColor(Qt::red));
     }
 
+    // A window manager that gives the window another size before it is first painted (a tiling
+    // one does) has its backing store made again: the helper must be done with the old one.
+    void resizedBeforeItsFirstPaint() {
+        for (int round = 0; round < 5; ++round) {
+            RedWindow window;
+            window.resize(2400, 1800);
+            BackingStoreWarmUp warmUp(window);
+            window.resize(300, 200);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_VERIFY(window.paints > 0);
+            const auto* picture = static_cast<const QImage*>(window.backingStore()->paintDevice());
+            QCOMPARE(picture->pixelColor(QPoint(299, 199)), QColor(Qt::red));
+        }
+    }
+
     void windowGoneBeforeItsFirstPaint() {
         auto window = std::make_unique<QWidget>();
         window->resize(300, 200);
