@@ -33,33 +33,30 @@ void MakePagesReady(const char* begin, std::size_t bytes) {
 // Below the allocator's threshold for giving a block a mapping of its own, so the blocks come
 // from the heap; together about what a 16x16 start adds to it (2.3 MB for 9x9, 2.8 for 16x16).
 constexpr std::size_t kBlockBytes = 96 * 1024;
-constexpr int kBlocks = 32;
 
 } // namespace
 
 HeapWarmUp::HeapWarmUp() {
-    std::array<char*, kBlocks> blocks{};
-    for (char*& block : blocks) block = static_cast<char*>(std::malloc(kBlockBytes));
-    std::sort(blocks.begin(), blocks.end());
-    if (blocks.front() == nullptr) {
-        for (char* block : blocks) std::free(block);
-        return;
-    }
-    // The helper owns the blocks until it frees them, each as soon as it is ready, so nothing
-    // else touches them meanwhile. The highest stays taken for good: freed, the blocks would
-    // join the free space at the top of the heap, which the allocator hands back to the system
-    // at once; below a block in use they stay free space in the heap, where the start's own
-    // allocations find them.
-    helper_ = std::thread([blocks] {
-        for (int i = 0; i + 1 < kBlocks; ++i) {
-            MakePagesReady(blocks[i], kBlockBytes);
-            std::free(blocks[i]);
-        }
-    });
+    for (char*& block : blocks_) block = static_cast<char*>(std::malloc(kBlockBytes));
+    std::sort(blocks_.begin(), blocks_.end());
 }
 
-void HeapWarmUp::Join() {
-    if (helper_.joinable()) helper_.join();
+// The highest block stays taken while this lives, all through the start: freed, the blocks would
+// join the free space at the top of the heap, which the allocator hands back to the system at
+// once; below a block in use they stay free space in the heap, where the start's own allocations
+// find them.
+void HeapWarmUp::MakeReady() {
+    // Done already, or some block was refused (the lowest address is then null): nothing to do.
+    if (blocks_.front() == nullptr) return;
+    for (int i = 0; i + 1 < kBlocks; ++i) {
+        MakePagesReady(blocks_[i], kBlockBytes);
+        std::free(blocks_[i]);
+        blocks_[i] = nullptr;
+    }
+}
+
+HeapWarmUp::~HeapWarmUp() {
+    for (char* block : blocks_) std::free(block);
 }
 
 // Waits for the helper before anything can write the picture or make it again: the first paint

@@ -5,6 +5,7 @@
 // use costs nothing; a start writes a couple of thousand fresh pages. A helper thread has the
 // kernel map a whole range at once, then reads a byte of each page, which takes both faults off
 // the main thread.
+#include <array>
 #include <memory>
 #include <thread>
 
@@ -12,20 +13,23 @@ class QWidget;
 
 namespace sv {
 
-// The heap grown by about what a start adds to it, and those pages made ready on a second core
-// while the main thread connects to the display. Made first thing in main.
+// The heap grown by about what a start adds to it, first thing in main; MakeReady, on a helper
+// thread while the main thread connects to the display, makes those pages ready and hands them
+// back to the allocator, where the window's allocations find them.
 class HeapWarmUp {
 public:
     HeapWarmUp();
-    // Waits for the helper to end.
-    void Join();
-    ~HeapWarmUp() { Join(); }
+    // Makes each block's pages ready, then frees it. Nothing else touches the blocks meanwhile.
+    void MakeReady();
+    // Frees what is left: the highest block, or all of them when MakeReady did not run.
+    ~HeapWarmUp();
 
     HeapWarmUp(const HeapWarmUp&) = delete;
     HeapWarmUp& operator=(const HeapWarmUp&) = delete;
 
 private:
-    std::thread helper_;
+    static constexpr int kBlocks = 32;
+    std::array<char*, kBlocks> blocks_{}; // by address, lowest first
 };
 
 // The shown top-level window's backing store, the picture every paint goes into (about 1.7 MB

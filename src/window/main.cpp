@@ -18,7 +18,6 @@
 #include "shell/Clipboard.h"
 #include "shell/Dialogs.h"
 #include "tray/QtTrayIcon.h"
-#include "window/FontWarmUp.h"
 #include "window/frmSOLVER.h"
 #include "window/PageWarmUp.h"
 #include "window/PopupMenus.h"
@@ -26,17 +25,16 @@
 #include "window/SessionBusWarmUp.h"
 #include "window/SingleInstance.h"
 #include "window/StartupMeasure.h"
+#include "window/StartWarmUp.h"
 #include "window/TerminationSignal.h"
 
 int main(int argc, char** argv) {
-    // The heap's pages for the window are made ready on a second core meanwhile.
+    // The font configuration and the heap's pages for the window are made ready on a second
+    // core while Qt connects to the display, and are there before the first caption needs them.
     sv::HeapWarmUp heap;
-    // The font configuration is read on a second core while Qt connects to the display, and is
-    // there before the first caption needs it.
-    sv::FontWarmUp fonts;
+    sv::StartWarmUp warmUp(heap);
     QApplication app(argc, argv);
-    fonts.Join();
-    heap.Join();
+    warmUp.Join();
     // The session bus is opened on a second core while the window is built; Qt's question
     // about a screen reader, on the first widget that changes state, finds it open.
     sv::SessionBusWarmUp sessionBus;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "window/PageWarmUp.h"
+#include "window/StartWarmUp.h"
 
 using namespace sv;
 
@@ -32,10 +33,9 @@ class PageWarmUpTest : public QObject {
 private slots:
     void heapBlocksStayFreeInTheHeap() {
         const std::size_t freeBefore = mallinfo2().fordblks;
-        {
-            HeapWarmUp heap;
-            heap.Join();
-        }
+        HeapWarmUp heap;
+        StartWarmUp warmUp(heap);
+        warmUp.Join();
         // All but the highest block came back as free heap space for the program's own
         // allocations; none went back to the system.
         QVERIFY(mallinfo2().fordblks >= freeBefore + 30 * 96 * 1024);
@@ -45,6 +45,15 @@ private slots:
             QVERIFY(p != nullptr);
             std::free(p);
         }
+        // Made ready once: a second call finds nothing left to free.
+        heap.MakeReady();
+    }
+
+    // Never made ready (the helper could not start, say): every block goes back.
+    void heapBlocksFreedWhenNeverMadeReady() {
+        const std::size_t inUseBefore = mallinfo2().uordblks;
+        { HeapWarmUp heap; }
+        QCOMPARE(mallinfo2().uordblks, inUseBefore);
     }
 
     void firstPaintDrawsTheWholeWindow() {
