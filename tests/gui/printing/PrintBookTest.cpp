@@ -35,17 +35,28 @@ struct MessageSeam : HeadlessSeam {
     }
 };
 
-TEST(PrintBook, EachGridANewPuzzleOfItsPageLevelAndEmptyGridsWhenThereIsNone) {
-    SetDefaultUiTexts();
-    test::TempDir dir;
+// A 9x9 creator, its random source seeded, with its puzzle book in `folder` (no book file yet).
+struct BookCreator {
     MessageSeam seam;
-    Sudoku model(&seam);
-    model.BlockSize = 3;
-    model.SetupGeometry();
-    SeededRandom random(5);
-    Creator creator(model, seam, random);
-    creator.InitLevelLabels();
-    creator.InitCreator(dir.Path());
+    Sudoku model{&seam};
+    SeededRandom random;
+    Creator creator{model, seam, random};
+
+    BookCreator(uint64_t seed, const std::string& folder) : random(seed) {
+        SetDefaultUiTexts();
+        model.BlockSize = 3;
+        model.SetupGeometry();
+        creator.InitLevelLabels();
+        creator.InitCreator(folder);
+    }
+};
+
+TEST(PrintBook, EachGridANewPuzzleOfItsPageLevelAndEmptyGridsWhenThereIsNone) {
+    test::TempDir dir;
+    BookCreator made(5, dir.Path());
+    MessageSeam& seam = made.seam;
+    Sudoku& model = made.model;
+    Creator& creator = made.creator;
     const std::string puzzle =
         "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
     const int givens = 81 - static_cast<int>(std::count(puzzle.begin(), puzzle.end(), '0'));
@@ -91,16 +102,9 @@ struct AutoCreatedBook {
 };
 
 AutoCreatedBook PrintAutoCreated(uint64_t seed) {
-    SetDefaultUiTexts();
     test::TempDir dir;
-    MessageSeam seam;
-    Sudoku model(&seam);
-    model.BlockSize = 3;
-    model.SetupGeometry();
-    SeededRandom random(seed);
-    Creator creator(model, seam, random);
-    creator.InitLevelLabels();
-    creator.InitCreator(dir.Path());
+    BookCreator made(seed, dir.Path());
+    Creator& creator = made.creator;
     creator.AutoCreate = true;
 
     PrintJob job("www.example.org");
