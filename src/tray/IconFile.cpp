@@ -129,12 +129,20 @@ QIcon IconFromIcoBytes(const QByteArray& bytes) {
     return pngOnly ? QIcon() : icon;
 }
 
+QByteArray IconFileBytes(const QString& path) {
+    // Bigger than any icon file a desktop would draw.
+    constexpr qint64 kMaxIconFileBytes = 16 * 1024 * 1024;
+    QFile file(path);
+    // Read at the file's own size: asking Qt for "up to" the limit set the whole limit aside
+    // first, for a 44 KB icon at every start.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxIconFileBytes) return {};
+    return file.readAll();
+}
+
 QIcon IconFromFile(const QString& path) {
     QIcon icon;
-    QFile file(path);
-    if (path.endsWith(QStringLiteral(".ico"), Qt::CaseInsensitive) &&
-        file.open(QIODevice::ReadOnly))
-        icon = IconFromIcoBytes(file.read(16 * 1024 * 1024));
+    if (path.endsWith(QStringLiteral(".ico"), Qt::CaseInsensitive))
+        icon = IconFromIcoBytes(IconFileBytes(path));
     return icon.isNull() ? QIcon(path) : icon;
 }
 

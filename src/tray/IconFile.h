@@ -14,6 +14,10 @@ namespace sv {
 // reader understands (damaged, or a bitmap kind it does not read).
 QIcon IconFromIcoBytes(const QByteArray& bytes);
 
+// The bytes of the file at `path`; none when it cannot be read or is larger than any icon file
+// (16 MB).
+QByteArray IconFileBytes(const QString& path);
+
 // The icon in the file at `path`: read by hand when it is an .ico file this reader knows,
 // otherwise by Qt, as QIcon(path) would.
 QIcon IconFromFile(const QString& path);

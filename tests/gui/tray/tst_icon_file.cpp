@@ -113,6 +113,7 @@ private slots:
     void damagedFilesGiveNothing_data();
     void damagedFilesGiveNothing();
     void fileFallsBackToQt();
+    void fileReadAtItsOwnSize();
 };
 
 void IconFileTest::readsLikeQt_data() {
@@ -181,6 +182,22 @@ void IconFileTest::fileFallsBackToQt() {
     // The shipped file, read by hand, has its five bitmap sizes.
     QCOMPARE(IconFromFile(QStringLiteral(SV_SOURCE_DIR "/data/me.ico")).availableSizes().size(), 5);
     QVERIFY(IconFromFile(dir.filePath(QStringLiteral("missing.ico"))).availableSizes().isEmpty());
+}
+
+void IconFileTest::fileReadAtItsOwnSize() {
+    const QString shipped = QStringLiteral(SV_SOURCE_DIR "/data/me.ico");
+    const QByteArray bytes = IconFileBytes(shipped);
+    QCOMPARE(bytes.size(), QFileInfo(shipped).size());
+    // Not the reading limit set aside for a small file.
+    QVERIFY(bytes.capacity() < 2 * bytes.size());
+    // A file larger than any icon is not read, and Qt is left to refuse it.
+    QTemporaryDir dir;
+    QFile big(dir.filePath(QStringLiteral("big.ico")));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(17 * 1024 * 1024));
+    big.close();
+    QVERIFY(IconFileBytes(big.fileName()).isEmpty());
+    QVERIFY(IconFromFile(big.fileName()).availableSizes().isEmpty());
 }
 
 QTEST_MAIN(IconFileTest)
