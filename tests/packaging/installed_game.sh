@@ -51,6 +51,12 @@ done
 zcat "$prefix/share/man/man6/sv.6.gz" | tr '\n' ' ' | grep -q "a second start brings the running game's window back" ||
     fail "sv.6 does not say that a second start brings the window back"
 ls "$prefix"/lib*/sudoku-voltane/libTasknook.so.1 >/dev/null || fail "no libTasknook.so.1"
+# Libraries are looked for in named folders only: an empty entry in a search path would be the
+# folder the player starts the program from.
+for p in bin/sv bin/sv-cli bin/sv-cli-print; do
+    ! readelf -d "$prefix/$p" | grep -E 'R(UN)?PATH' | grep -qE '\[:|::|:\]' ||
+        fail "$p looks for libraries in the folder it is started from"
+done
 
 chmod -R a-w "$prefix"
 snapshot() { (cd "$prefix" && find . -printf '%p %y %s %m %U %T@\n' | sort); }
