@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <string>
 
@@ -42,9 +44,11 @@ int Play(const std::string& keptPath, const std::string& logPath) {
     RecordingLevelStore levels;
     RecordingScores scores;
     Game game(ui, clock, random, levels, scores);
-    QTemporaryDir dir;
     game.creator().InitLevelLabels();
-    const QString book = dir.filePath(QStringLiteral("Sudoku.par"));
+    // Beside the kept file, in the folder the script removes: a temporary folder of this
+    // program's own would be left behind by every SIGKILL.
+    const QString book =
+        QFileInfo(QString::fromStdString(keptPath)).dir().filePath(QStringLiteral("Sudoku.par"));
     QFile f(book);
     const QByteArray bytes =
         "[3Easy]\r\n1=" + QByteArray::fromStdString(EncodePuzzle(kRigPuzzle, "123456789")) + "\r\n";

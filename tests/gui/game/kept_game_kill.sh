@@ -7,6 +7,9 @@ driver=$1
 kills=${2:-20}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The driver's temporary files go here, where a killed driver's leftovers show.
+export TMPDIR="$work/tmp"
+mkdir "$TMPDIR"
 now_ms() { date +%s%3N; }
 
 for i in $(seq "$kills"); do
@@ -33,3 +36,5 @@ kill -TERM "$pid"
 wait "$pid"
 echo -n "SIGTERM: "
 "$driver" check "$kept" "$log" "$moment" 0
+left=$(ls -A "$TMPDIR")
+[ -z "$left" ] || { echo "killed drivers left temporary files behind: $left"; exit 1; }
